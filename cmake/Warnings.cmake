@@ -1,0 +1,10 @@
+# Every target of ours gets the same warnings; CI turns them into errors.
+add_library(letterloom_options INTERFACE)
+target_compile_options(letterloom_options INTERFACE -Wall -Wextra)
+if(LETTERLOOM_WERROR)
+  target_compile_options(letterloom_options INTERFACE -Werror)
+endif()
+if(LETTERLOOM_SANITIZE)
+  target_compile_options(letterloom_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(letterloom_options INTERFACE -fsanitize=address,undefined)
+endif()
