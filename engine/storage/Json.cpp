@@ -1,0 +1,31 @@
+#include "engine/storage/Json.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine::json {
+
+std::string BackingField(std::string_view name) {
+    std::string key;
+    key.reserve(name.size() + 18);
+    key += '<';
+    key += name;
+    key += ">k__BackingField";
+    return key;
+}
+
+std::optional<Json> Parse(std::string_view text, std::string_view what) {
+    Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) {
+        Log::Warning(std::string("json: cannot parse ") + std::string(what));
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::string Write(const Ordered& record) { return record.dump(); }
+
+void LogTypeMismatch(std::string_view key, const char* error) {
+    Log::Warning(std::string("json: key \"") + std::string(key) + "\" has the wrong type: " + error);
+}
+
+}  // namespace engine::json
