@@ -84,16 +84,19 @@ void Lifecycle::ComponentDestroyed(Component& c) {
     if (c.awoken_) c.OnDestroy();
 }
 
+// Something already marked for destruction neither starts nor updates.
+bool Lifecycle::Leaving(const Component& c) { return c.destroyed_ || c.destroyPending_ || c.owner_->IsDestroyPending(); }
+
 void Lifecycle::CallStart(Component& c) {
-    if (c.started_ || !c.isActiveAndEnabled() || c.destroyed_) return;
+    if (c.started_ || !c.isActiveAndEnabled() || Leaving(c)) return;
     c.started_ = true;
     c.Start();
 }
 void Lifecycle::CallUpdate(Component& c) {
-    if (c.started_ && c.isActiveAndEnabled() && !c.destroyed_) c.Update();
+    if (c.started_ && c.isActiveAndEnabled() && !Leaving(c)) c.Update();
 }
 void Lifecycle::CallLateUpdate(Component& c) {
-    if (c.started_ && c.isActiveAndEnabled() && !c.destroyed_) c.LateUpdate();
+    if (c.started_ && c.isActiveAndEnabled() && !Leaving(c)) c.LateUpdate();
 }
 void Lifecycle::CallPause(Component& c, bool paused) {
     if (c.awoken_ && !c.destroyed_) c.OnApplicationPause(paused);

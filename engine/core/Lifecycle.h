@@ -38,6 +38,7 @@ private:
     static void Wake(Component& component);
     static void Enable(Component& component);
     static void Disable(Component& component);
+    static bool Leaving(const Component& component);
 };
 
 }  // namespace engine
