@@ -66,13 +66,19 @@ void Shutdown();
 }  // namespace tasks
 
 // co_await Delay(s, token): true when the time passed, false when cancelled first.
-struct Delay {
-    float seconds;
-    CancellationToken token;
-    bool elapsed = false;
-    bool await_ready() const noexcept { return token.IsCancellationRequested(); }
-    void await_suspend(std::coroutine_handle<> h) { tasks::ScheduleDelay(h, seconds, token, &elapsed); }
-    bool await_resume() const noexcept { return elapsed && !token.IsCancellationRequested(); }
+// (A class with a constructor rather than an aggregate: g++ 12 mishandles
+// aggregate temporaries with shared state inside co_await.)
+class Delay {
+public:
+    Delay(float seconds, CancellationToken token = {}) : seconds_(seconds), token_(std::move(token)) {}
+    bool await_ready() const noexcept { return token_.IsCancellationRequested(); }
+    void await_suspend(std::coroutine_handle<> h) { tasks::ScheduleDelay(h, seconds_, token_, &elapsed_); }
+    bool await_resume() const noexcept { return elapsed_; }
+
+private:
+    float seconds_;
+    CancellationToken token_;
+    bool elapsed_ = false;
 };
 
 // co_await NextFrameTask{}: resumes at the next frame.
@@ -84,24 +90,32 @@ struct NextFrameTask {
 
 // co_await RunInBackground<T>(work): runs work on a worker thread, resumes on the main thread.
 template <class T>
-struct RunInBackground {
-    std::function<T()> work;
-    std::shared_ptr<std::optional<T>> result = std::make_shared<std::optional<T>>();
+class RunInBackground {
+public:
+    explicit RunInBackground(std::function<T()> work) : work_(std::move(work)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) {
-        auto out = result;
-        auto job = std::move(work);
+        auto out = result_;
+        auto job = std::move(work_);
         tasks::RunWorker([out, job] { *out = job(); }, h);
     }
-    T await_resume() { return std::move(**result); }
+    T await_resume() { return std::move(**result_); }
+
+private:
+    std::function<T()> work_;
+    std::shared_ptr<std::optional<T>> result_ = std::make_shared<std::optional<T>>();
 };
 
 template <>
-struct RunInBackground<void> {
-    std::function<void()> work;
+class RunInBackground<void> {
+public:
+    explicit RunInBackground(std::function<void()> work) : work_(std::move(work)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) { tasks::RunWorker(std::move(work), h); }
+    void await_suspend(std::coroutine_handle<> h) { tasks::RunWorker(std::move(work_), h); }
     void await_resume() const noexcept {}
+
+private:
+    std::function<void()> work_;
 };
 
 }  // namespace engine
