@@ -1,6 +1,107 @@
+// letterloom: the game. With --headless it runs without a window or audio
+// device on a fixed 1/60 s step; --control and --script drive it line by line.
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
 
-int main() {
-    std::puts("letterloom");
-    return 0;
+#include "DiagnosticScene.h"
+#include "engine/automation/AutomationSession.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/time/Task.h"
+
+namespace {
+
+engine::CommandLine MakeOptions() {
+    engine::CommandLine cl;
+    cl.Add("help", "show this help and exit");
+    cl.Add("version", "print the version and exit");
+    cl.Add("headless", "run without a window or audio device, fixed 1/60 s frames");
+    cl.Add("control", "read automation commands on standard input (see docs/automation.md)");
+    cl.Add("script", "run automation commands from a file", "FILE");
+    cl.Add("frames", "headless without control: run this many frames, then quit", "N");
+    cl.Add("scene", "first scene to open", "NAME");
+    cl.Add("seed", "seed of the game's randomness", "N");
+    cl.Add("data-dir", "folder for saves and preferences", "DIR");
+    cl.Add("assets", "folder of the built-in resources", "DIR");
+    cl.Add("window", "window size in pixels (default 540x960)", "WxH");
+    cl.Add("screen", "headless screen size in pixels (default 1080x1920)", "WxH");
+    cl.Add("log-level", "debug, info, warning, error or off", "LEVEL");
+    return cl;
+}
+
+int RunCommands(std::istream& in) {
+    engine::AutomationSession session;
+    const int errors = session.Run(in, std::cout);
+    return errors == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::CommandLine options = MakeOptions();
+    if (!options.Parse(argc, argv)) {
+        std::fprintf(stderr, "letterloom: %s\n%s", options.error().c_str(), options.Help("letterloom").c_str());
+        return 2;
+    }
+    if (options.Has("help")) {
+        std::fputs(options.Help("letterloom").c_str(), stdout);
+        return 0;
+    }
+    if (options.Has("version")) {
+        std::printf("letterloom %s\n", LETTERLOOM_VERSION);
+        return 0;
+    }
+    if (auto level = options.Value("log-level")) {
+        engine::LogLevel parsed;
+        if (!engine::Log::ParseLevel(*level, parsed)) {
+            std::fprintf(stderr, "letterloom: unknown log level %s\n", level->c_str());
+            return 2;
+        }
+        engine::Log::SetLevel(parsed);
+    }
+    if (auto seed = options.Value("seed")) {
+        try {
+            engine::Random::Shared().Seed(std::stoull(*seed));
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "letterloom: --seed takes a whole number\n");
+            return 2;
+        }
+    }
+
+    RegisterDiagnosticScene();
+    engine::Application& app = engine::Application::Instance();
+    app.SetHeadless(true);  // the window backend comes with the UI layer
+
+    const std::string first = options.Value("scene").value_or("Diagnostics");
+    if (!engine::SceneManager::Instance().LoadSceneNow(first)) {
+        std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());
+        return 2;
+    }
+
+    int status = 0;
+    if (auto script = options.Value("script")) {
+        std::ifstream file(*script);
+        if (!file) {
+            std::fprintf(stderr, "letterloom: cannot read %s\n", script->c_str());
+            return 2;
+        }
+        status = RunCommands(file);
+    } else if (options.Has("control")) {
+        status = RunCommands(std::cin);
+    } else {
+        int frames = 60;
+        if (auto n = options.Value("frames")) frames = std::max(0, std::atoi(n->c_str()));
+        app.StepFrames(frames);
+    }
+
+    app.quitting.Raise();
+    engine::SceneManager::Instance().Reset();
+    engine::tasks::Shutdown();
+    return status;
 }

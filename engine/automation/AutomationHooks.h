@@ -1,0 +1,36 @@
+#pragma once
+// What the automation protocol needs from the rest of the engine. Input,
+// rendering and storage plug their parts in here when they start, so the
+// protocol itself depends on none of them.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class TouchPhaseCommand { Began, Moved, Ended };
+
+struct AutomationHooks {
+    // Feed the same path as real touches (screen pixels, y down).
+    std::function<void(TouchPhaseCommand, Vec2)> touch;
+    std::function<void()> back;
+    std::function<void(const std::string&)> text;
+    // The object's rectangle on screen in pixels, y down (nullopt: not laid out).
+    std::function<std::optional<Rect>(const GameObject&)> screenRect;
+    std::function<bool(const std::string&)> screenshot;
+    std::function<nlohmann::json()> preferences;
+    // Extra dumps by name ("records" -> the game's shared records, ...).
+    std::map<std::string, std::function<nlohmann::json()>> dumps;
+
+    static AutomationHooks& Shared();
+};
+
+}  // namespace engine
