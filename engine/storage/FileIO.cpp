@@ -128,7 +128,8 @@ private:
 }  // namespace
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
-    FdCloser file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking so that a pipe or device in the file's place cannot hang us; it is refused below.
+    FdCloser file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR) Log::Warning("storage: cannot open " + Describe(path, errno));
         return std::nullopt;

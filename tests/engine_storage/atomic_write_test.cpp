@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,7 +134,7 @@ TEST(AtomicWriteTest, ImpossibleTargetsFailWithALogAndLeaveNoTrace) {
     EXPECT_FALSE(fs::exists(AtomicWriteTempPath(folder / "a-folder")));
 }
 
-TEST(ReadTextFileTest, MissingIsQuietAndAFolderIsNotText) {
+TEST(ReadTextFileTest, MissingIsQuietAndOnlyRegularFilesAreText) {
     TempFolder folder;
     {
         LogCapture log;
@@ -141,9 +142,12 @@ TEST(ReadTextFileTest, MissingIsQuietAndAFolderIsNotText) {
         EXPECT_EQ(ReadTextFile(folder / "no-folder" / "nothing.json"), std::nullopt);
         EXPECT_TRUE(log.Empty()) << "a missing save file is normal on a first launch";
     }
-    LogCapture log;
-    EXPECT_EQ(ReadTextFile(folder.Path()), std::nullopt);
-    EXPECT_FALSE(log.Empty());
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const fs::path& notText : {folder.Path(), folder / "pipe"}) {
+        LogCapture log;
+        EXPECT_EQ(ReadTextFile(notText), std::nullopt) << notText;  // and does not block on the pipe
+        EXPECT_FALSE(log.Empty()) << notText;
+    }
 }
 
 // The real thing: a process killed at an arbitrary moment while rewriting a file.

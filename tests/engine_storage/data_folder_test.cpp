@@ -16,7 +16,8 @@ using testsupport::TempFolder;
 
 class DataFolderTest : public ::testing::Test {
 protected:
-    void TearDown() override { DataFolder::Reset(); }
+    void TearDown() override { DataFolder::Set(previous_); }
+    const fs::path previous_ = DataFolder::Root();
     TempFolder temp_;
 };
 

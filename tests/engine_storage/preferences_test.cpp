@@ -196,6 +196,7 @@ TEST_F(PreferencesTest, OpenSavesPendingChangesThenSwitchesFiles) {
 }
 
 TEST_F(PreferencesTest, SharedStoreFollowsTheDataFolder) {
+    const fs::path previous = DataFolder::Root();
     ASSERT_TRUE(DataFolder::Set(temp_.Path()));
     Preferences::ReopenShared();
     Preferences::Shared().SetString("UserNickname", "Ada");
@@ -206,8 +207,8 @@ TEST_F(PreferencesTest, SharedStoreFollowsTheDataFolder) {
     ASSERT_TRUE(DataFolder::Set(next.Path()));
     Preferences::ReopenShared();
     EXPECT_FALSE(Preferences::Shared().HasKey("UserNickname"));
-    DataFolder::Reset();
-    Preferences::Shared().Open({});  // no file: the next test starts clean
+    ASSERT_TRUE(DataFolder::Set(previous));
+    Preferences::ReopenShared();
 }
 
 TEST(PreferencesWithoutFileTest, LivesInMemory) {
