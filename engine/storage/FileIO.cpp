@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <memory>
 #include <mutex>
 
 namespace engine {
@@ -28,16 +29,16 @@ struct FdCloser {
     }
 };
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 // One write in progress: performs the steps in order and undoes what it can
 // when one of them fails.
 class AtomicWrite {
 public:
     AtomicWrite(const std::filesystem::path& target, std::string_view text)
         : target_(target), temp_(AtomicWriteTempPath(target)), text_(text) {}
-
-    ~AtomicWrite() {
-        if (file_) std::fclose(file_);
-    }
 
     bool Run() {
         for (int i = 0; i < kWriteStepCount; ++i) {
@@ -73,10 +74,10 @@ private:
     bool Perform(WriteStep step) {
         switch (step) {
             case WriteStep::CreateTemp: return CreateTemp();
-            case WriteStep::Write: return std::fwrite(text_.data(), 1, text_.size(), file_) == text_.size();
-            case WriteStep::Flush: return std::fflush(file_) == 0;
+            case WriteStep::Write: return std::fwrite(text_.data(), 1, text_.size(), file_.get()) == text_.size();
+            case WriteStep::Flush: return std::fflush(file_.get()) == 0;
             // Closing belongs here: on some file systems close is where a late write error shows.
-            case WriteStep::Sync: return ::fsync(::fileno(file_)) == 0 && CloseTemp();
+            case WriteStep::Sync: return ::fsync(::fileno(file_.get())) == 0 && CloseTemp();
             case WriteStep::Rename: return ::rename(temp_.c_str(), target_.c_str()) == 0;
             case WriteStep::SyncFolder: return SyncFolder();
         }
@@ -88,7 +89,7 @@ private:
         if (::unlink(temp_.c_str()) != 0 && errno != ENOENT) return false;
         const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) return false;
-        file_ = ::fdopen(fd, "wb");
+        file_.reset(::fdopen(fd, "wb"));
         if (!file_) {
             const int error = errno;
             ::close(fd);
@@ -98,11 +99,7 @@ private:
         return true;
     }
 
-    bool CloseTemp() {
-        std::FILE* file = file_;
-        file_ = nullptr;
-        return std::fclose(file) == 0;
-    }
+    bool CloseTemp() { return std::fclose(file_.release()) == 0; }
 
     bool SyncFolder() {
         std::filesystem::path folder = target_.parent_path();
@@ -112,17 +109,14 @@ private:
     }
 
     void Discard() {
-        if (file_) {
-            std::fclose(file_);
-            file_ = nullptr;
-        }
+        file_.reset();
         ::unlink(temp_.c_str());
     }
 
     const std::filesystem::path& target_;
     std::filesystem::path temp_;
     std::string_view text_;
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<std::FILE, FileCloser> file_;
 };
 
 }  // namespace
