@@ -22,7 +22,11 @@ std::optional<Json> Parse(std::string_view text, std::string_view what) {
     return parsed;
 }
 
-std::string Write(const Ordered& record) { return record.dump(); }
+// Invalid UTF-8 (a name typed on a broken keyboard, a damaged file read back)
+// would make dump() throw; replace it instead so a save never fails on text.
+std::string Write(const Ordered& record) {
+    return record.dump(-1, ' ', false, Ordered::error_handler_t::replace);
+}
 
 void LogTypeMismatch(std::string_view key, const char* error) {
     Log::Warning(std::string("json: key \"") + std::string(key) + "\" has the wrong type: " + error);
