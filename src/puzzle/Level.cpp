@@ -68,20 +68,20 @@ nlohmann::ordered_json Level::ToJson() const {
 
 std::string Level::ToJsonText() const { return engine::json::Write(ToJson()); }
 
-void Level::ReadJsonOver(const nlohmann::json& object) {
+bool Level::ReadJsonOver(const nlohmann::json& object) {
     if (!object.is_object()) {
         engine::Log::Warning(std::string("level record: expected an object, found ") + object.type_name());
-    } else {
-        ReadFields(object);
+        return false;
     }
+    OnBeforeSerialize();
+    ReadFields(object);
     OnAfterDeserialize();
+    return true;
 }
 
 bool Level::ReadJsonText(std::string_view text, std::string_view what) {
     std::optional<nlohmann::json> parsed = engine::json::Parse(text, what);
-    if (!parsed) return false;
-    ReadJsonOver(*parsed);
-    return true;
+    return parsed && ReadJsonOver(*parsed);
 }
 
 void Level::WriteFields(nlohmann::ordered_json& out) const {

@@ -45,7 +45,10 @@ public:
     nlohmann::ordered_json ToJson() const;
     std::string ToJsonText() const;
     // Reads the keys present over this record, then runs the after-reading hook.
-    void ReadJsonOver(const nlohmann::json& object);
+    // The table is mirrored into its entries first, so a text without table
+    // keys rebuilds the table as it was instead of from stale entries.
+    // A value that is not an object is logged and changes nothing (false).
+    bool ReadJsonOver(const nlohmann::json& object);
     // A text that does not parse (logged with `what`) leaves the record unchanged.
     bool ReadJsonText(std::string_view text, std::string_view what);
 
