@@ -1,0 +1,3 @@
+#include "grid/LineDrawerColorPalletManager.h"
+
+constinit engine::Event<const engine::Color&> LineDrawerColorPalletManager::LinewDrawerDidUseColor;

@@ -1,0 +1,75 @@
+#pragma once
+// The level being played: a Level plus what has been achieved in it so far.
+// One instance is shared by the whole process (Shared()); while enabled it
+// listens to the game events itself, so finds, stars and bar colours are
+// recorded in every scene whichever components are present.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/events/Event.h"
+#include "puzzle/Level.h"
+
+class GameplayData : public Level {
+public:
+    GameplayData() = default;
+    ~GameplayData() override;
+    // Handlers hold `this`: the record stays where it was made.
+    GameplayData(const GameplayData&) = delete;
+    GameplayData& operator=(const GameplayData&) = delete;
+
+    // The process-wide record, created and enabled on first use.
+    static GameplayData& Shared();
+
+    // Subscribes the five handlers below; a second call does nothing.
+    void Enable();
+    // Unsubscribes them; does nothing when not enabled.
+    void Disable();
+    bool IsEnabled() const { return subscriptions_.Size() > 0; }
+
+    // Starts a level: Level::Init, the name and starting stars; clears the finds and colours.
+    void Init(std::string levelName, LetterTable table, std::vector<LevelWord> words, std::string levelArgument,
+              std::int32_t starsGained);
+
+    // Some entry of Words has exactly this availability and this text; found or not.
+    bool IsWordInLevel(std::string_view wordToCheck, WordStatus wordStatus) const;
+    // As IsWordInLevel, and that text is not yet in WordsFound: still to be found.
+    bool IsWordFound(std::string_view wordToCheck, WordStatus wordStatus) const;
+
+    // The first entry of Words, in list order, neither found nor excluded;
+    // availability is not looked at.
+    std::optional<LevelWord> GetFirstAvailableWord(std::span<const LevelWord> wordsToExlude = {}) const;
+    // The same filter, then one remaining entry chosen uniformly at random.
+    std::optional<LevelWord> GetFirstAvailableRandomWord(std::span<const LevelWord> wordsToExlude = {}) const;
+
+    // Appends unless a word with the same text is already there.
+    void AddWordToWordsFound(const LevelWord& wordFound);
+    // Empties WordsFound only; an authoring aid.
+    void ResetWordFoundEditor();
+
+    // Event handlers (subscribed while enabled).
+    void UsedDidFoundAWord(const LevelWord& word);        // UserDidFoundAWord: record it, add its letters as stars
+    void UserDidFoundAHiddenWord(const LevelWord& word);  // record it, no stars
+    void UsedDidCompleteLevel();                          // clear finds and colours, keep the stars
+    void BootDidFoundAWord(const LevelWord& word);        // the match opponent's find, no stars
+    void ColorUsed(const engine::Color& color);           // LinewDrawerDidUseColor
+
+    std::vector<LevelWord> WordsFound;
+    std::int32_t StarsGained = 0;
+    std::vector<engine::Color> ColorsUsed;
+    std::string levelName;
+
+protected:
+    void WriteFields(nlohmann::ordered_json& out) const override;
+    void ReadFields(const nlohmann::json& object) override;
+
+private:
+    bool IsFound(const LevelWord& word) const;
+    bool IsAvailable(const LevelWord& word, std::span<const LevelWord> wordsToExlude) const;
+
+    engine::Subscriptions subscriptions_;
+};
