@@ -7,12 +7,16 @@
 #include <string>
 
 #include "DiagnosticScene.h"
+#include "engine/automation/AutomationHooks.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
 #include "engine/time/Task.h"
 
 namespace {
@@ -53,6 +57,7 @@ int main(int argc, char** argv) {
         std::fputs(options.Help("letterloom").c_str(), stdout);
         return 0;
     }
+    engine::Application& app = engine::Application::Instance();
     if (options.Has("version")) {
         std::printf("letterloom %s\n", LETTERLOOM_VERSION);
         return 0;
@@ -74,8 +79,23 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (auto dir = options.Value("data-dir")) {
+        if (!engine::DataFolder::Set(*dir)) {
+            std::fprintf(stderr, "letterloom: cannot use %s as the data folder\n", dir->c_str());
+            return 2;
+        }
+        engine::Preferences::ReopenShared();
+    }
+    if (auto assets = options.Value("assets")) engine::Resources::SetRoot(*assets);
+
+    // Preferences are written as they change; a failed write is retried once a frame.
+    app.AddSystem(engine::FramePhase::EndOfFrame, "preferences", [] {
+        auto& prefs = engine::Preferences::Shared();
+        if (prefs.HasUnsavedChanges()) prefs.Save();
+    });
+    engine::AutomationHooks::Shared().preferences = [] { return nlohmann::json(engine::Preferences::Shared().Snapshot()); };
+
     RegisterDiagnosticScene();
-    engine::Application& app = engine::Application::Instance();
     app.SetHeadless(true);  // the window backend comes with the UI layer
 
     const std::string first = options.Value("scene").value_or("Diagnostics");
@@ -101,6 +121,7 @@ int main(int argc, char** argv) {
     }
 
     app.quitting.Raise();
+    engine::Preferences::Shared().Save();
     engine::SceneManager::Instance().Reset();
     engine::tasks::Shutdown();
     return status;

@@ -53,6 +53,9 @@ inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y,
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
 inline Color Lerp(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
 
+// A float as the double with its shortest decimal form (for saved records).
+double JsonFloat(float value);
+
 // JSON forms used by saved records: {"x":..,"y":..} and {"r":..,"g":..,"b":..,"a":..}.
 void to_json(nlohmann::json& j, const Vec2& v);
 void from_json(const nlohmann::json& j, Vec2& v);

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -145,4 +147,12 @@ TEST_F(HierarchyTest, WorldMatrixComposesScaleRotationAndTranslation) {
     EXPECT_NEAR(child.transform().position().y, 0, 1e-3);
 }
 
+}  // namespace
+
+namespace {
+TEST(JsonFloat, SavesTheShortestTextThatReadsBack) {
+    nlohmann::json j = engine::Color{0.8f, 0.1f, 1.0f, 0.0f};
+    EXPECT_EQ(j.dump(), R"({"a":0.0,"b":1.0,"g":0.1,"r":0.8})");
+    EXPECT_EQ(j.get<engine::Color>(), (engine::Color{0.8f, 0.1f, 1.0f, 0.0f}));
+}
 }  // namespace
