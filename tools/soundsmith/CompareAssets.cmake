@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Renders every clip into WORK and checks each file is byte-for-byte the committed one in
 # ASSETS, and that no committed effect or music file is left without a recipe.
 file(REMOVE_RECURSE ${WORK})
