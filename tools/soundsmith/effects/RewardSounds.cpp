@@ -55,7 +55,7 @@ Signal Ding() {
 }
 
 Signal CoinCollect() {
-    constexpr std::array<double, 3> hz{2637.0, 3136.0, 2794.0};
+    constexpr std::array<double, 3> hz{1976.0, 2349.0, 2093.0};
     constexpr std::array<double, 3> at{0.0, 0.06, 0.13};
     constexpr std::array<float, 3> level{1.0f, 0.8f, 0.7f};
     Signal sound = Silence(0.1, kEffectRate);
@@ -67,8 +67,8 @@ Signal CoinCollect() {
 
 Signal SpendMoney() {
     // Two coins handed over, then they slide away.
-    Signal sound = Coin(3136.0, 0.07);
-    MixInto(sound, Coin(2349.0, 0.08), 0.07, 0.85f);
+    Signal sound = Coin(2349.0, 0.07);
+    MixInto(sound, Coin(1760.0, 0.08), 0.07, 0.85f);
     MixInto(sound, Whoosh(2500.0, 600.0, 0.25, 61), 0.05, 0.22f);
     AddReverb(sound, kSmallRoom, 0.15);
     FinishEffect(sound, 0.5, -8.0);
@@ -149,7 +149,7 @@ Signal WinFireworks() {
         const double launch = launches[r];
         MixInto(sound, Whoosh(300.0, 2200.0, 0.32, 82 + static_cast<std::uint32_t>(r)), launch, 0.3f);
         const double burst = launch + 0.3;
-        MixInto(sound, Pop(140.0, 60.0, 0.22), burst, 0.5f);
+        MixInto(sound, Pop(220.0, 110.0, 0.2), burst, 0.3f);
         for (int c = 0; c < 14; ++c) {
             // Crackles scatter over about half a second and thin out as they go.
             const double spread = 0.5 * (0.5 + 0.5 * scatter.Next());

@@ -33,10 +33,10 @@ Signal WordFound() {
 
 Signal WrongWord() {
     // Two low tones a few hertz apart beat against each other: a dull, muffled "nope".
-    Signal sound = Tone(Waveform::Square, Pitch{104.0, 94.0, 0.3}, 0.34, kEffectRate);
-    MixInto(sound, Tone(Waveform::Square, Pitch{110.0, 99.0, 0.3}, 0.34, kEffectRate), 0.0, 0.8f);
-    LowPass(sound, 650.0);
-    LowPass(sound, 900.0);
+    Signal sound = Tone(Waveform::Square, Pitch{147.0, 133.0, 0.3}, 0.34, kEffectRate);
+    MixInto(sound, Tone(Waveform::Square, Pitch{155.0, 140.0, 0.3}, 0.34, kEffectRate), 0.0, 0.8f);
+    LowPass(sound, 750.0);
+    LowPass(sound, 1000.0);
     ApplyAdsr(sound, Adsr{0.018, 0.08, 0.7f, 0.12}, 0.2);
     FinishEffect(sound, 0.36, -11.0);
     return sound;

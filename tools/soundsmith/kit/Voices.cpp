@@ -47,8 +47,8 @@ Signal Bell(double hz, double ringSeconds, int sampleRate) {
 Signal Coin(double hz, double ringSeconds, int sampleRate) {
     // Ratios of a small metal disc: clearly inharmonic, which reads as "metal".
     const std::array<Partial, 4> partials{{{1.0, 1.0f, ringSeconds},
-                                           {2.32, 0.5f, ringSeconds * 0.6},
-                                           {4.25, 0.22f, ringSeconds * 0.3},
+                                           {2.32, 0.4f, ringSeconds * 0.6},
+                                           {4.25, 0.16f, ringSeconds * 0.3},
                                            {6.63, 0.08f, ringSeconds * 0.15}}};
     Signal out = Additive(hz, partials, ringSeconds * 4.0, sampleRate, 0.001);
     LowPass(out, 9000.0);
