@@ -9,8 +9,10 @@ constexpr int Midi(std::string_view name) {
     constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     int semitone = kSemitones[name[0] - 'A'];
     std::size_t at = 1;
-    if (name[at] == '#') ++semitone, ++at;
-    else if (name[at] == 'b') --semitone, ++at;
+    if (name[at] == '#' || name[at] == 'b') {
+        semitone += name[at] == '#' ? 1 : -1;
+        ++at;
+    }
     const int octave = name[at] - '0';
     return 12 * (octave + 1) + semitone;
 }

@@ -68,12 +68,15 @@ Signal Chime(double hz, double ringSeconds, int sampleRate) {
 Signal EPiano(double hz, double holdSeconds, float velocity, int sampleRate) {
     constexpr double kRelease = 0.35;
     Signal out = Silence(holdSeconds + kRelease, sampleRate);
+    const bool hasTine = 7.0 * hz < 0.45 * sampleRate;
     for (std::size_t i = 0; i < out.samples.size(); ++i) {
         const double t = TimeOf(i, sampleRate);
         // The modulation index falls fast: bright touch, round body.
         const double index = 0.15 + 1.1 * velocity * std::exp(-t / 0.35);
         const double body = std::sin(kTwoPi * hz * t + index * std::sin(kTwoPi * hz * t));
-        const double tine = 7.0 * hz < 0.45 * sampleRate ? 0.06 * velocity * std::exp(-t / 0.04) * std::sin(kTwoPi * 7.0 * hz * t) : 0.0;
+        // A faint high "tine" at the touch, left out where it would fold back below Nyquist.
+        const double tine =
+            hasTine ? 0.06 * velocity * std::exp(-t / 0.04) * std::sin(kTwoPi * 7.0 * hz * t) : 0.0;
         const double attack = std::min(1.0, t / 0.003);
         const double amp = attack * std::exp(-t / 1.6) * ReleaseGain(t, holdSeconds, kRelease);
         out.samples[i] = static_cast<float>(velocity * amp * (body + tine));
@@ -134,7 +137,8 @@ Signal Whoosh(double fromHz, double toHz, double seconds, std::uint32_t seed, in
     // Swell up for the first 40 % and fall away for the rest.
     for (std::size_t i = 0; i < out.samples.size(); ++i) {
         const double x = static_cast<double>(i) / out.samples.size();
-        const double shape = x < 0.4 ? std::sin(0.5 * std::numbers::pi * x / 0.4) : std::cos(0.5 * std::numbers::pi * (x - 0.4) / 0.6);
+        const double shape = x < 0.4 ? std::sin(0.5 * std::numbers::pi * x / 0.4)
+                                     : std::cos(0.5 * std::numbers::pi * (x - 0.4) / 0.6);
         out.samples[i] *= static_cast<float>(shape * shape);
     }
     return out;
