@@ -93,9 +93,10 @@ void AnalyticsManager::Forget() {
 engine::Task AnalyticsManager::StartUp(engine::Ref<AnalyticsManager> self) {
     AnalyticsOptions options;
     options.environmentName = self->environmentName;
-    const AnalyticsResult initialised = co_await ServiceStep([options](auto done) {
-        AnalyticsSupport::Service().Initialise(options, std::move(done));
-    });
+    // Named awaiters, not temporaries: g++ 12 destroys captured state of
+    // temporaries in a co_await expression twice.
+    ServiceStep initialise([options](auto done) { AnalyticsSupport::Service().Initialise(options, std::move(done)); });
+    const AnalyticsResult initialised = co_await initialise;
     if (!self) co_return;
     if (!initialised.ok) {
         engine::Log::Error("Analytics: start-up failed: " + initialised.reason);
@@ -103,8 +104,8 @@ engine::Task AnalyticsManager::StartUp(engine::Ref<AnalyticsManager> self) {
         co_return;
     }
 
-    const AnalyticsResult consent =
-        co_await ServiceStep([](auto done) { AnalyticsSupport::Service().CheckConsent(std::move(done)); });
+    ServiceStep checkConsent([](auto done) { AnalyticsSupport::Service().CheckConsent(std::move(done)); });
+    const AnalyticsResult consent = co_await checkConsent;
     if (!self) co_return;
     self->startUpRunning_ = false;
     if (!consent.ok) {

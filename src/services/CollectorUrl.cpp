@@ -28,6 +28,11 @@ bool IsAcceptedCollectorUrl(std::string_view url, std::string* why) {
         std::ranges::any_of(url, [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
     if (hasControlOrSpace) return Refuse(why, "spaces or control characters in the address");
 
+    // curl forgives "http:/host" and "http:///host"; a collector address should be written out plainly.
+    const auto separator = url.find("://");
+    if (separator == std::string_view::npos) return Refuse(why, "no scheme");
+    if (url.substr(separator + 3).starts_with('/')) return Refuse(why, "no host");
+
     std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
     if (!parsed) return Refuse(why, "out of memory");
     const std::string text(url);
