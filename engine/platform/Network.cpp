@@ -29,7 +29,8 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    // Never destroyed: services torn down at exit may still ask.
+    static State& state = *new State;
     return state;
 }
 
