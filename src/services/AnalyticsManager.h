@@ -33,16 +33,26 @@ public:
     void Initilise(std::optional<std::string> environmentName, FinishCallback onFinish, ErrorCallback onError);
     bool IsInitialised() const { return _isInitialzied; }
 
-    // --- events (names and parameters as the collector expects them) ---
+    // --- events: the name sent, then its parameters ---
+    // "player_complete_level": "level_num" integer, "game_mode" text
     void LevelCompletedEvent(int level_num, const std::string& gameMode);
+    // "player_complete_level_in_category": "level_num" integer, "cat_name" text
     void LevelCompletedInCategory(int level_num, const std::string& categoryName);
+    // "category_unlocked": "cat_name" text
     void CategoryUnlocked(const std::string& categoryName);
+    // "player_help_tapped": "level_num" integer, "cat_name" text
     void HelpTapped(int level_num, const std::string& category);
-    void PlayerDidFoundHiddenWords(int level_num, const std::string& category);  // the category is not sent
+    // "player_did_found_hidden_words": "level_num" integer (the category is not sent)
+    void PlayerDidFoundHiddenWords(int level_num, const std::string& category);
+    // "player_did_found_first_hidden_word": "level_num" integer
     void PlayerDiscoveredFirstHiddenWord(int level_num);
+    // "player_did_clcik_double_star_btn": none
     void PlayerDidClickDoubleStarReward();
+    // "player_did_click_double_coin_btn": none
     void PlayerDidClickDoublCoinsButton();
+    // "player_did_click_on_share": "level_num" integer
     void PlayerDidClickOnShareButton(int level_num);
+    // "player_did_watch_ad_on_wheel": none
     void PlayerDidWatchAdOnWheel();
 
     void Describe(nlohmann::json& out) const override;
