@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "DiagnosticScene.h"
@@ -18,6 +19,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/Task.h"
+#include "services/AnalyticsClient.h"
+#include "services/AnalyticsSupport.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ engine::CommandLine MakeOptions() {
     cl.Add("window", "window size in pixels (default 540x960)", "WxH");
     cl.Add("screen", "headless screen size in pixels (default 1080x1920)", "WxH");
     cl.Add("log-level", "debug, info, warning, error or off", "LEVEL");
+    cl.Add("analytics-url", "also post analytics events to this http(s) collector", "URL");
+    cl.Add("no-analytics-consent", "refuse analytics consent: no event is stored or sent");
     return cl;
 }
 
@@ -88,6 +93,14 @@ int main(int argc, char** argv) {
     }
     if (auto assets = options.Value("assets")) engine::Resources::SetRoot(*assets);
 
+    auto analytics = std::make_unique<AnalyticsClient>();
+    analytics->SetConsentGranted(!options.Has("no-analytics-consent"));
+    if (auto url = options.Value("analytics-url"); url && !analytics->SetCollectorUrl(*url)) {
+        std::fprintf(stderr, "letterloom: --analytics-url takes an http:// or https:// address\n");
+        return 2;
+    }
+    AnalyticsSupport::UseService(std::move(analytics));
+
     // Preferences are written as they change; a failed write is retried once a frame.
     app.AddSystem(engine::FramePhase::EndOfFrame, "preferences", [] {
         auto& prefs = engine::Preferences::Shared();
@@ -124,5 +137,6 @@ int main(int argc, char** argv) {
     engine::Preferences::Shared().Save();
     engine::SceneManager::Instance().Reset();
     engine::tasks::Shutdown();
+    AnalyticsSupport::UseService(nullptr);  // sends what is still queued
     return status;
 }
