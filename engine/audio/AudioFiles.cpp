@@ -15,21 +15,10 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/storage/Resources.h"
 
 namespace engine::audio_files {
 namespace {
-
-constexpr std::array<std::string_view, 2> kExtensions = {".wav", ".ogg"};
-
-std::filesystem::path AssetsRoot() {
-    if (const char* test = std::getenv("LETTERLOOM_TEST_ASSETS"); test && *test) return test;
-    return LETTERLOOM_ASSETS_DIR;
-}
-
-bool IsFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
 
 std::string Printable(std::string_view path) { return std::string(path.substr(0, path.find('\0'))); }
 
@@ -71,27 +60,14 @@ std::optional<double> OggLength(const std::filesystem::path& file) {
 
 }  // namespace
 
-bool IsSafePath(std::string_view path) {
-    if (path.empty() || path.starts_with('/')) return false;
-    if (path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
-    for (auto part : path | std::views::split('/'))
-        if (std::string_view(part.begin(), part.end()) == "..") return false;
-    return true;
-}
+bool IsSafePath(std::string_view path) { return !path.empty() && Resources::IsSafePath(path); }
 
 std::optional<std::filesystem::path> Resolve(std::string_view resourcePath) {
     if (!IsSafePath(resourcePath)) {
         Log::Error("audio: refusing unsafe resource path \"" + Printable(resourcePath) + "\"");
         return std::nullopt;
     }
-    const std::filesystem::path base = AssetsRoot() / std::filesystem::path(std::string(resourcePath));
-    for (std::string_view extension : kExtensions) {
-        std::filesystem::path candidate = base;
-        candidate += extension;
-        if (IsFile(candidate)) return candidate;
-    }
-    if (IsFile(base)) return base;
-    return std::nullopt;
+    return Resources::ResolveFile(resourcePath, {".wav", ".ogg"});
 }
 
 std::optional<double> ReadLength(const std::filesystem::path& file) {

@@ -1,7 +1,6 @@
 #pragma once
 // Where the audio resources live and what can be read from their files alone.
-// Private to engine/audio: once the shared resource resolver is in, Resolve()
-// becomes a call to it and nothing else here changes.
+// Private to engine/audio; paths are resolved by the shared resource lookup.
 #include <filesystem>
 #include <optional>
 #include <string_view>
