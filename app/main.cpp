@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DiagnosticScene.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/SceneManager.h"
@@ -38,6 +39,7 @@ engine::CommandLine MakeOptions() {
     cl.Add("assets", "folder of the built-in resources", "DIR");
     cl.Add("window", "window size in pixels (default 540x960)", "WxH");
     cl.Add("screen", "headless screen size in pixels (default 1080x1920)", "WxH");
+    cl.Add("mute", "no sound (headless runs are always silent)");
     cl.Add("log-level", "debug, info, warning, error or off", "LEVEL");
     cl.Add("analytics-url", "also post analytics events to this http(s) collector", "URL");
     cl.Add("no-analytics-consent", "refuse analytics consent: no event is stored or sent");
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
 
     RegisterDiagnosticScene();
     app.SetHeadless(true);  // the window backend comes with the UI layer
+    // Headless runs have no audio device; sounds still take their time, silently.
+    engine::AudioDevice::Instance().Open({.mute = app.Headless() || options.Has("mute")});
 
     const std::string first = options.Value("scene").value_or("Diagnostics");
     if (!engine::SceneManager::Instance().LoadSceneNow(first)) {
@@ -138,5 +142,6 @@ int main(int argc, char** argv) {
     engine::SceneManager::Instance().Reset();
     engine::tasks::Shutdown();
     AnalyticsSupport::UseService(nullptr);  // sends what is still queued
+    engine::AudioDevice::Instance().Close();
     return status;
 }
