@@ -8,9 +8,12 @@
 
 #include "engine/platform/Random.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/Resources.h"
 #include "grid/LineDrawerColorPalletManager.h"
 #include "match/MultiplayerEventManager.h"
+#include "progress/Constants.h"
 #include "progress/EventManager.h"
+#include "progress/SharedRecordRegistry.h"
 #include "puzzle/PuzzleJson.h"
 
 namespace {
@@ -34,10 +37,18 @@ GameplayData& GameplayData::Shared() {
     // Loaded once, enabled while loaded: i.e. for the rest of the process.
     static GameplayData& shared = []() -> GameplayData& {
         static GameplayData record;
+        if (auto text = engine::Resources::LoadText(Constants::GAMEPLAY_DATA_RESOURCE))
+            record.ReadJsonText(*text, Constants::GAMEPLAY_DATA_RESOURCE);
+        SharedRecordRegistry::Register(record, SharedInstanceId());
         record.Enable();
         return record;
     }();
     return shared;
+}
+
+std::int32_t GameplayData::SharedInstanceId() {
+    static const std::int32_t id = SharedRecordRegistry::InstanceIdFor(Constants::GAMEPLAY_DATA_RESOURCE);
+    return id;
 }
 
 void GameplayData::Enable() {

@@ -22,8 +22,11 @@ public:
     GameplayData(const GameplayData&) = delete;
     GameplayData& operator=(const GameplayData&) = delete;
 
-    // The process-wide record, created and enabled on first use.
+    // The process-wide record: read from "Levels/GameplayData/GameplayData"
+    // and enabled on first use.
     static GameplayData& Shared();
+    // Its instanceID (see SharedRecordRegistry).
+    static std::int32_t SharedInstanceId();
 
     // Subscribes the five handlers below; a second call does nothing.
     void Enable();

@@ -1,0 +1,71 @@
+#pragma once
+// The save files and level resources of the classic game.
+//
+// "gamedata.json" holds the player record and "levelData.json" the classic
+// level in play, both in the data folder. Every write replaces one file
+// atomically and touches no other; a file that cannot be used is logged and
+// kept aside as "<name>.corrupt" while the record keeps what it holds. A file
+// that is used but had damaged values skipped is also copied aside, so the
+// next save does not erase the evidence.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/RecordFile.h"
+#include "locale/LangCode.h"
+
+class GameData;
+class GameplayData;
+class Level;
+
+class GameDataUtility {
+public:
+    GameDataUtility() = delete;
+
+    static std::filesystem::path GameDataPath();
+    static std::filesystem::path LevelDataPath();
+
+    // Writes the shared player record; false (logged) when the write failed,
+    // leaving the previous file in place.
+    static bool SaveGameData();
+    static bool SaveGameData(const GameData& gameData);
+    // Reads "gamedata.json" over `gameData` if it exists.
+    static engine::RecordLoad LoadGameDataFromJSON(GameData& gameData);
+
+    // Writes the shared level in play.
+    static bool SaveLevelData();
+    static bool SaveLevelData(const GameplayData& gameplayData);
+    // Reads "levelData.json" over `gameplayData` if it exists.
+    static engine::RecordLoad LoadGamePlayDataFromJSON(GameplayData& gameplayData);
+
+    // "Levels/Production/EN" or "Levels/Production/IT".
+    static std::string GetLevelsPathBasedOnLanguage();
+    static std::string GetLevelsPathBasedOnLanguage(LangCode language);
+
+    // Starts a classic level: the level given, else the resource
+    // "<levels folder>/<levelName>"; the shared level in play is started
+    // with it and 0 stars and "levelData.json" is written at once. False
+    // (logged, nothing changed or written) when the resource is missing or
+    // not a level.
+    static bool LoadLevel(std::string_view levelName, const Level* levelTotest = nullptr);
+    static bool LoadLevel(std::string_view levelName, LangCode language, const Level* levelTotest = nullptr);
+
+    // The level resources of `folder`, in playing order.
+    static std::vector<std::string> GetLevelsNamesInPlayingOrder(std::string_view folder);
+    // Orders names by the number their first run of digits spells ("Level_2"
+    // before "Level_10"); no digits counts as 0; equal numbers keep their order.
+    static void SortLevelNamesByNumber(std::vector<std::string>& names);
+
+    // "Dictionaries/EnDictionary" or "Dictionaries/ItaDictionary".
+    static std::string GetDictionaryPathBasedOnLanguage();
+    static std::string GetDictionaryPathBasedOnLanguage(LangCode language);
+    // The words of the dictionary: its text split at every comma, blanks and
+    // line breaks around each entry removed, empty entries dropped. Empty
+    // (logged) when the resource is missing.
+    static std::vector<std::string> GetDictionaryBasedOnLanguage();
+    static std::vector<std::string> GetDictionaryBasedOnLanguage(LangCode language);
+
+    // "PEAR" in English, "MELA" in Italian.
+    static std::string GetTutorialWordToFindBasedOnLanguage(LangCode language);
+};

@@ -1,0 +1,235 @@
+// The two save files: their exact form, damaged files, and writes that fail.
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/FileIO.h"
+#include "engine/storage/RecordFile.h"
+#include "progress/GameDataUtility.h"
+#include "progress/LevelCompleteStarsProgressionData.h"
+#include "progress/ProgressFixture.h"
+
+namespace {
+
+using progress_test::ProgressFixture;
+
+std::string Golden(const char* name) {
+    return engine::ReadTextFile(std::filesystem::path(LETTERLOOM_SOURCE_DIR) / "tests/progress/golden" / name)
+        .value_or("<missing golden file>");
+}
+
+void FillSample(GameData& data) {
+    data.HiddenWordsFound = {"OWL", "BAT"};
+    data.gameLevelsNames = {"Level_1", "Level_2", "Level_10"};
+    data.LevelsCompleted = 4;
+    data.NumberOfcoinsToRewardWhenMultiplayerMatchIsWon = 60;
+    data.CoinsToPlayMultyplayer = 40;
+    data.currentLevelName = "Level_10";
+    data.starsOwned = 37;
+    data.levelCompleteStarsProgressionData = &LevelCompleteStarsProgressionData::Shared();
+    data.SetCoins(180);
+    // Held for the process only: never in the file.
+    data.SetNumberOfHints(2);
+    data.SetNumberOfFreezeHints(1);
+    data.MaxLevelReachedInArcadeMode = 9;
+}
+
+void FillSample(GameplayData& data) {
+    LetterTable table(2, 2);
+    table(0, 0) = u'O';
+    table(0, 1) = u'W';
+    table(1, 0) = u'L';
+    table(1, 1) = u'X';
+    data.Init("Level_2", table,
+              {LevelWord({{0, 0}, {0, 1}}, "OW", WordStatus::Visibile), LevelWord({{1, 0}, {1, 1}}, "LX", WordStatus::Hidden)},
+              "Birds", 0);
+    data.UsedDidFoundAWord(data.Words[0]);
+    data.ColorUsed(engine::Color(0.5f, 0.25f, 1.0f, 1.0f));
+}
+
+using SaveFiles = ProgressFixture;
+
+TEST_F(SaveFiles, WriteTheGoldenFilesByteForByte) {
+    GameData player;
+    FillSample(player);
+    GameplayData level;
+    FillSample(level);
+    ASSERT_TRUE(GameDataUtility::SaveGameData(player));
+    ASSERT_TRUE(GameDataUtility::SaveLevelData(level));
+    EXPECT_EQ(Read(DataFile("gamedata.json")), Golden("gamedata.json"));
+    EXPECT_EQ(Read(DataFile("levelData.json")), Golden("levelData.json"));
+}
+
+TEST_F(SaveFiles, ReadTheGoldenFilesBackToTheSameRecords) {
+    testsupport::WriteFile(DataFile("gamedata.json"), Golden("gamedata.json"));
+    testsupport::WriteFile(DataFile("levelData.json"), Golden("levelData.json"));
+    GameData player;
+    GameplayData level;
+    EXPECT_EQ(GameDataUtility::LoadGameDataFromJSON(player), engine::RecordLoad::Loaded);
+    EXPECT_EQ(GameDataUtility::LoadGamePlayDataFromJSON(level), engine::RecordLoad::Loaded);
+    EXPECT_EQ(player.ToJsonText(), Golden("gamedata.json"));
+    EXPECT_EQ(level.ToJsonText(), Golden("levelData.json"));
+    EXPECT_EQ(player.NumberOfHints(), 0) << "free hints are not saved";
+    EXPECT_EQ(level.ColorsUsed.size(), 1u);
+    EXPECT_FALSE(Exists(DataFile("gamedata.json.corrupt")));
+}
+
+TEST_F(SaveFiles, MissingFilesLeaveTheRecordsAsTheyAre) {
+    GameData player;
+    FillSample(player);
+    GameplayData level;
+    FillSample(level);
+    const std::string playerBefore = player.ToJsonText(), levelBefore = level.ToJsonText();
+    EXPECT_EQ(GameDataUtility::LoadGameDataFromJSON(player), engine::RecordLoad::Missing);
+    EXPECT_EQ(GameDataUtility::LoadGamePlayDataFromJSON(level), engine::RecordLoad::Missing);
+    EXPECT_EQ(player.ToJsonText(), playerBefore);
+    EXPECT_EQ(level.ToJsonText(), levelBefore);
+}
+
+// A damaged "gamedata.json" read over the sample record.
+struct DamagedFile {
+    const char* name;
+    std::string text;
+    engine::RecordLoad expectedLoad;
+    std::function<void(GameData&)> expectedChange;  // on the sample; none for no change
+    bool copyKeptAside;                             // used, with a copy kept aside
+};
+
+void PrintTo(const DamagedFile& c, std::ostream* out) { *out << c.name; }
+
+class DamagedGameData : public ProgressFixture, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedGameData, KeepsTheOtherValuesAndTheDamagedFile) {
+    const DamagedFile& c = GetParam();
+    testsupport::WriteFile(DataFile("levelData.json"), Golden("levelData.json"));
+    testsupport::WriteFile(DataFile("gamedata.json"), c.text);
+    GameData read, expected;
+    FillSample(read);
+    FillSample(expected);
+    if (c.expectedChange) c.expectedChange(expected);
+
+    EXPECT_EQ(GameDataUtility::LoadGameDataFromJSON(read), c.expectedLoad);
+    EXPECT_EQ(read.ToJsonText(), expected.ToJsonText());
+    EXPECT_EQ(read.NumberOfHints(), 2);
+    if (c.expectedLoad == engine::RecordLoad::KeptAside) {
+        EXPECT_FALSE(Exists(DataFile("gamedata.json")));
+        EXPECT_EQ(Read(DataFile("gamedata.json.corrupt")), c.text);
+    } else {
+        EXPECT_EQ(Read(DataFile("gamedata.json")), c.text);
+        EXPECT_EQ(Exists(DataFile("gamedata.json.corrupt")), c.copyKeptAside);
+        if (c.copyKeptAside) {
+            EXPECT_EQ(Read(DataFile("gamedata.json.corrupt")), c.text);
+        }
+    }
+    EXPECT_EQ(Read(DataFile("levelData.json")), Golden("levelData.json")) << "the other file is never touched";
+
+    ASSERT_TRUE(GameDataUtility::SaveGameData(read)) << "the next save writes a fresh file";
+    EXPECT_EQ(Read(DataFile("gamedata.json")), read.ToJsonText());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFiles, DamagedGameData,
+    ::testing::Values(
+        DamagedFile{"LacksKeys", R"({"_coins":999})", engine::RecordLoad::Loaded,
+                    [](GameData& d) { d.SetCoins(999); }, false},
+        DamagedFile{"UnknownKeys", R"({"<HintPrice>k__BackingField":70,"keyOfANewerVersion":[1,{"a":2}]})",
+                    engine::RecordLoad::Loaded, [](GameData& d) { d.HintPrice = 70; }, false},
+        DamagedFile{"WrongValueTypes",
+                    R"({"_coins":"lots","gameLevelsNames":["Level_1",2],"currentLevelName":5,"starsOwned":1.5,)"
+                    R"("<LevelsCompleted>k__BackingField":true,"<HintPrice>k__BackingField":70,)"
+                    R"("levelCompleteStarsProgressionData":7,"currentSelectedCategory":{"id":3}})",
+                    engine::RecordLoad::Loaded, [](GameData& d) { d.HintPrice = 70; }, true},
+        DamagedFile{"NumbersOutOfRange", R"({"_coins":99999999999,"starsOwned":-2147483649,"<HintPrice>k__BackingField":70})",
+                    engine::RecordLoad::Loaded, [](GameData& d) { d.HintPrice = 70; }, true},
+        DamagedFile{"Truncated", Golden("gamedata.json").substr(0, 200), engine::RecordLoad::KeptAside, nullptr, false},
+        DamagedFile{"NotJson", "coins = 180\nlevel = 10\n", engine::RecordLoad::KeptAside, nullptr, false},
+        DamagedFile{"BinaryNoise", std::string("\0\xFF\x01{", 4), engine::RecordLoad::KeptAside, nullptr, false},
+        DamagedFile{"Empty", "", engine::RecordLoad::KeptAside, nullptr, false},
+        DamagedFile{"NotAnObject", "[180,10]", engine::RecordLoad::KeptAside, nullptr, false}));
+
+TEST_F(SaveFiles, DamagedLevelDataKeepsTheLevelAndTheOtherFile) {
+    const struct {
+        const char* name;
+        std::string text;
+        engine::RecordLoad expected;
+    } cases[] = {
+        {"Truncated", Golden("levelData.json").substr(0, 150), engine::RecordLoad::KeptAside},
+        {"NotJson", "<html>", engine::RecordLoad::KeptAside},
+        {"WrongValueTypes", R"({"levelName":7,"<StarsGained>k__BackingField":"x","<WordsFound>k__BackingField":{}})",
+         engine::RecordLoad::Loaded},
+    };
+    for (const auto& c : cases) {
+        testsupport::WriteFile(DataFile("gamedata.json"), Golden("gamedata.json"));
+        testsupport::WriteFile(DataFile("levelData.json"), c.text);
+        GameplayData level;
+        FillSample(level);
+        const std::string before = level.ToJsonText();
+        EXPECT_EQ(GameDataUtility::LoadGamePlayDataFromJSON(level), c.expected) << c.name;
+        EXPECT_EQ(level.ToJsonText(), before) << c.name;
+        EXPECT_EQ(Exists(DataFile("levelData.json.corrupt")), c.expected == engine::RecordLoad::KeptAside) << c.name;
+        EXPECT_EQ(Read(DataFile("gamedata.json")), Golden("gamedata.json")) << c.name;
+        std::filesystem::remove(DataFile("levelData.json.corrupt"));
+    }
+}
+
+struct WriteFailure {
+    engine::WriteStep step;
+    engine::WriteFault fault;
+};
+
+void PrintTo(const WriteFailure& c, std::ostream* out) {
+    *out << engine::WriteStepName(c.step) << (c.fault == engine::WriteFault::Fail ? " fails" : " crashes");
+}
+
+class FailedSave : public ProgressFixture, public ::testing::WithParamInterface<WriteFailure> {};
+
+TEST_P(FailedSave, NeverHarmsTheOtherFileNorLosesTheSavedOne) {
+    GameData player;
+    FillSample(player);
+    GameplayData level;
+    FillSample(level);
+    ASSERT_TRUE(GameDataUtility::SaveGameData(player));
+    ASSERT_TRUE(GameDataUtility::SaveLevelData(level));
+    const std::string oldPlayer = Read(DataFile("gamedata.json")), oldLevel = Read(DataFile("levelData.json"));
+
+    player.SetCoins(5);
+    level.levelName = "Level_3";
+    engine::SetWriteFaultForTesting(engine::WriteFaultPlan{GetParam().step, GetParam().fault});
+    const bool savedPlayer = GameDataUtility::SaveGameData(player);
+    engine::SetWriteFaultForTesting(std::nullopt);
+    EXPECT_EQ(Read(DataFile("levelData.json")), oldLevel);
+    const std::string playerNow = Read(DataFile("gamedata.json"));
+    // A failed step puts the old text back; a crash after the rename (or a failed
+    // final folder sync) may leave the new one. Never anything else.
+    if (!savedPlayer && GetParam().fault == engine::WriteFault::Fail && GetParam().step != engine::WriteStep::SyncFolder) {
+        EXPECT_EQ(playerNow, oldPlayer);
+    } else {
+        EXPECT_TRUE(playerNow == oldPlayer || playerNow == player.ToJsonText()) << playerNow;
+    }
+
+    engine::SetWriteFaultForTesting(engine::WriteFaultPlan{GetParam().step, GetParam().fault});
+    GameDataUtility::SaveLevelData(level);
+    engine::SetWriteFaultForTesting(std::nullopt);
+    EXPECT_EQ(Read(DataFile("gamedata.json")), playerNow);
+    const std::string levelNow = Read(DataFile("levelData.json"));
+    EXPECT_TRUE(levelNow == oldLevel || levelNow == level.ToJsonText()) << levelNow;
+
+    GameData reread;
+    EXPECT_EQ(GameDataUtility::LoadGameDataFromJSON(reread), engine::RecordLoad::Loaded);
+    ASSERT_TRUE(GameDataUtility::SaveGameData(player)) << "the write after a failed one succeeds";
+    EXPECT_EQ(Read(DataFile("gamedata.json")), player.ToJsonText());
+}
+
+std::vector<WriteFailure> AllWriteFailures() {
+    std::vector<WriteFailure> all;
+    for (int step = 0; step < engine::kWriteStepCount; ++step)
+        for (auto fault : {engine::WriteFault::Fail, engine::WriteFault::Crash})
+            all.push_back({static_cast<engine::WriteStep>(step), fault});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFiles, FailedSave, ::testing::ValuesIn(AllWriteFailures()));
+
+}  // namespace
