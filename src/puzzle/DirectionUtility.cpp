@@ -29,6 +29,8 @@ bool DirectionUtility::IsDiagonal(Direction direction) {
     return direction != Direction::NUllPosition && value % 2 == 1;
 }
 
-Direction DirectionUtility::GetRandomDirection() {
-    return static_cast<Direction>(engine::Random::Shared().Range(0, 9));
+Direction DirectionUtility::GetRandomDirection() { return GetRandomDirection(engine::Random::Shared()); }
+
+Direction DirectionUtility::GetRandomDirection(engine::Random& random) {
+    return static_cast<Direction>(random.Range(0, 9));
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include "puzzle/Direction.h"
 
+namespace engine {
+class Random;
+}
+
 class DirectionUtility {
 public:
     DirectionUtility() = delete;
@@ -18,4 +22,6 @@ public:
     // One of the nine values 0..8, uniformly, from the shared random source.
     // NUllPosition never fits a word, so the arcade generator simply draws again.
     static Direction GetRandomDirection();
+    // The same draw from a given source, so a seeded generator can be replayed.
+    static Direction GetRandomDirection(engine::Random& random);
 };

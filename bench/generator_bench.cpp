@@ -1,0 +1,92 @@
+// What a generated table costs: the arcade and the match build theirs before
+// the first frame. Words come from the shipped English dictionary; each
+// benchmark reports the median and 99th percentile per table and the share of
+// tables that placed every word (the rest dropped a word after fresh tables).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "arcade/ArcadeModeLevelGeneratorUitility.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/storage/Resources.h"
+
+namespace {
+
+constexpr std::size_t kWordSets = 512;
+
+std::vector<std::string> DictionaryWords() {
+    std::vector<std::string> words;
+    const std::optional<std::string> text = engine::Resources::LoadText("Dictionaries/EnDictionary");
+    if (!text) return words;
+    std::string word;
+    for (char c : *text + ",") {
+        if (c == ',') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else if (c != ' ' && c != '\n' && c != '\r') {
+            word += c;
+        }
+    }
+    return words;
+}
+
+// Word sets of `count` different words of 3..maxLength letters, drawn once so
+// that the timing holds only the generator.
+std::vector<std::vector<std::string>> WordSets(std::size_t count, std::size_t maxLength) {
+    static const std::vector<std::string> dictionary = DictionaryWords();
+    std::vector<std::string> fitting;
+    std::ranges::copy_if(dictionary, std::back_inserter(fitting),
+                         [&](const std::string& w) { return w.size() >= 3 && w.size() <= maxLength; });
+    std::vector<std::vector<std::string>> sets;
+    if (fitting.size() < count) return sets;
+    engine::Random random(2024);
+    for (std::size_t s = 0; s < kWordSets; ++s) {
+        std::vector<std::string> pool = fitting;
+        for (std::size_t i = 0; i < count; ++i)
+            std::swap(pool[i], pool[i + static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size() - i)))]);
+        sets.emplace_back(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    return sets;
+}
+
+void BM_GetGridWithWord(benchmark::State& state) {
+    const auto rows = static_cast<std::int32_t>(state.range(0));
+    const auto columns = static_cast<std::int32_t>(state.range(1));
+    const auto count = static_cast<std::size_t>(state.range(2));
+    const auto maxLength = static_cast<std::size_t>(state.range(3));
+    const std::vector<std::vector<std::string>> sets = WordSets(count, maxLength);
+    if (sets.empty()) {
+        state.SkipWithError("no dictionary words (assets/Dictionaries/EnDictionary.txt)");
+        return;
+    }
+    engine::Log::SetLevel(engine::LogLevel::Error);  // dropped words would time the terminal
+    engine::Random random(7);
+    std::vector<double> micros;
+    std::size_t complete = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::vector<std::string>& words = sets[next++ % sets.size()];
+        const auto start = std::chrono::steady_clock::now();
+        GeneratedGrid grid = ArcadeModeLevelGeneratorUitility::GetGridWithWord(words, rows, columns, random);
+        const auto stop = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(grid);
+        micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        complete += grid.words.size() == words.size();
+    }
+    std::ranges::sort(micros);
+    auto percentile = [&](double p) { return micros[std::min(micros.size() - 1, static_cast<std::size_t>(p * micros.size()))]; };
+    state.counters["median_us"] = percentile(0.5);
+    state.counters["p99_us"] = percentile(0.99);
+    state.counters["all_placed"] = static_cast<double>(complete) / static_cast<double>(micros.size());
+}
+
+// rows, columns, words, longest word
+BENCHMARK(BM_GetGridWithWord)->Args({7, 7, 4, 5})->Args({10, 11, 8, 8})->Args({10, 11, 10, 10})
+    ->ArgNames({"rows", "cols", "words", "len"})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
