@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-class AutomationTest : public testing_support::EngineTest {
+class AutomationTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

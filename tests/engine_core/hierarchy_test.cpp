@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-class HierarchyTest : public testing_support::EngineTest {};
+class HierarchyTest : public testsupport::EngineTest {};
 
 class Marker : public Component {};
 
@@ -85,7 +85,7 @@ struct AnchorCase {
     Vec2 expectedLocal;  // local position of the pivot
 };
 
-class AnchorMath : public testing_support::EngineTest, public ::testing::WithParamInterface<AnchorCase> {};
+class AnchorMath : public testsupport::EngineTest, public ::testing::WithParamInterface<AnchorCase> {};
 
 TEST_P(AnchorMath, RectAndPositionInsideA200x100Parent) {
     const AnchorCase& c = GetParam();

@@ -39,7 +39,7 @@ protected:
     void Awake() override { partner = gameObject().GetComponent<Recorder>(); }
 };
 
-class LifecycleTest : public testing_support::EngineTest {
+class LifecycleTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

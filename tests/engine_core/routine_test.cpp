@@ -14,7 +14,7 @@ namespace {
 
 class Host : public Component {};
 
-class RoutineTest : public testing_support::EngineTest {
+class RoutineTest : public testsupport::EngineTest {
 protected:
     Host& MakeHost() { return EmptyScene().CreateObject("Host").AddComponent<Host>(); }
 };

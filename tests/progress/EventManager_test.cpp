@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "match/MultiplayerEventManager.h"
-#include "puzzle/LogCapture.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace {
 
@@ -78,7 +80,7 @@ TEST(EventManager, RaisingWithoutSubscribersDoesNothing) {
         e.raise();
     }
     for (const WordEvent& e : kWordEvents) e.raise(LevelWord());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Empty());
 }
 
 TEST(EventManager, AHandlerUnsubscribingItselfDoesNotStopTheOthers) {

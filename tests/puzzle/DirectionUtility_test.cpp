@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Random.h"
-#include "puzzle/LogCapture.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace {
 

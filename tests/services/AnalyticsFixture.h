@@ -22,7 +22,7 @@ namespace analytics_test {
 
 inline constexpr std::int64_t kPinnedTime = 1718000000;
 
-class AnalyticsTest : public testing_support::EngineTest {
+class AnalyticsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

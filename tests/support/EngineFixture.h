@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 
-namespace testing_support {
+namespace testsupport {
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -27,4 +27,4 @@ protected:
     void Frames(int n) { App().StepFrames(n); }
 };
 
-}  // namespace testing_support
+}  // namespace testsupport

@@ -6,7 +6,9 @@ namespace testsupport {
 
 LogCapture::LogCapture(engine::LogLevel level) : previous_(engine::Log::Level()) {
     engine::Log::SetLevel(level);
-    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines_.emplace_back(line); });
+    engine::Log::SetSink([this](engine::LogLevel lineLevel, std::string_view line) {
+        lines_.push_back({lineLevel, std::string(line)});
+    });
 }
 
 LogCapture::~LogCapture() {
@@ -14,8 +16,22 @@ LogCapture::~LogCapture() {
     engine::Log::SetLevel(previous_);
 }
 
-bool LogCapture::Contains(std::string_view text) const {
-    return std::ranges::any_of(lines_, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+std::vector<std::string> LogCapture::Lines() const {
+    std::vector<std::string> out;
+    for (const Line& line : lines_) out.push_back(line.text);
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view text) const { return Has(text, engine::LogLevel::Debug); }
+
+bool LogCapture::Has(std::string_view fragment, engine::LogLevel atLeast) const {
+    return std::ranges::any_of(lines_, [&](const Line& line) {
+        return line.level >= atLeast && line.text.find(fragment) != std::string::npos;
+    });
+}
+
+std::size_t LogCapture::Count(engine::LogLevel atLeast) const {
+    return static_cast<std::size_t>(std::ranges::count_if(lines_, [&](const Line& line) { return line.level >= atLeast; }));
 }
 
 }  // namespace testsupport

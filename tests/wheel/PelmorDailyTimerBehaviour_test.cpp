@@ -12,7 +12,7 @@ using PelmorGames::PelmorDailyTimerBehaviour;
 
 namespace {
 
-class DailyTimer : public testing_support::EngineTest {
+class DailyTimer : public testsupport::EngineTest {
 protected:
     void TearDown() override {
         engine::Clock::Unpin();
