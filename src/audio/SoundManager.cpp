@@ -22,9 +22,27 @@ namespace {
 
 // Indexed by the Effect value. ToggleSwitch shares the popup-opening sound.
 constexpr std::array<std::string_view, 21> kEffectResources{
-    "PopupOpen",   "PopupClose",   "PopupOpen",     "ButtonClick", "SpendMoney",   "BubbleBurst",    "WordFound",
-    "Ding",        "ButtonClickDing", "WinGame",    "WinGameLong", "CoinCollect",  "LetterSelect",   "MatchFound",
-    "WrongWord",   "BubbleBurst2", "GameOver",      "GameReward",  "BigWinFanfare", "WinFireworks",  "Wrong",
+    "PopupOpen",        // 0 OpenPopup
+    "PopupClose",       // 1 ClosePopup
+    "PopupOpen",        // 2 ToggleSwitch
+    "ButtonClick",      // 3 GenericButton
+    "SpendMoney",       // 4 SpendMoney
+    "BubbleBurst",      // 5 BubbleBurst
+    "WordFound",        // 6 WordFound
+    "Ding",             // 7 Ding
+    "ButtonClickDing",  // 8 ButtonClickDing
+    "WinGame",          // 9 WinGame
+    "WinGameLong",      // 10 WinGameLong
+    "CoinCollect",      // 11 CoinCollect
+    "LetterSelect",     // 12 LetterSelected
+    "MatchFound",       // 13 MatchFound
+    "WrongWord",        // 14 WrongWord
+    "BubbleBurst2",     // 15 BubbleBurst2
+    "GameOver",         // 16 GameOver
+    "GameReward",       // 17 GameReward
+    "BigWinFanfare",    // 18 BigWinFanfare
+    "WinFireworks",     // 19 WinFireworks
+    "Wrong",            // 20 Wrong
 };
 
 std::string ResourcePath(std::string_view folder, std::string_view name) {
