@@ -1,0 +1,19 @@
+#include "audio/VibrationManager.h"
+
+#include "audio/Vibration.h"
+#include "engine/platform/Log.h"
+#include "progress/EventManager.h"
+#include "ui/PelmorUtility.h"
+
+void VibrationManager::OnEnable() {
+    foundWord_ = engine::Subscription(EventManager::UserDidFoundAWord,
+                                      [this](const LevelWord& word) { OnUserDidFoundAWord(word); });
+}
+
+void VibrationManager::OnDisable() { foundWord_.Reset(); }
+
+void VibrationManager::OnUserDidFoundAWord(const LevelWord& /*word*/) {
+    if (!PelmorUtility::GetPlayerPrefBool(SWITCH_VIBRATION)) return;
+    engine::Log::Info("Vibro");
+    Vibration::Platform().Vibrate(kFoundWordVibrationMilliseconds);
+}
