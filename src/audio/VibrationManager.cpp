@@ -2,6 +2,7 @@
 
 #include "audio/Vibration.h"
 #include "engine/platform/Log.h"
+#include "progress/ConstantsPlayerPrefs.h"
 #include "progress/EventManager.h"
 #include "ui/PelmorUtility.h"
 
@@ -13,7 +14,7 @@ void VibrationManager::OnEnable() {
 void VibrationManager::OnDisable() { foundWord_.Reset(); }
 
 void VibrationManager::OnUserDidFoundAWord(const LevelWord& /*word*/) {
-    if (!PelmorUtility::GetPlayerPrefBool(SWITCH_VIBRATION)) return;
+    if (!PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::SWITCH_VIBRATION)) return;
     engine::Log::Info("Vibro");
     Vibration::Platform().Vibrate(kFoundWordVibrationMilliseconds);
 }

@@ -2,8 +2,6 @@
 // Gives a short buzz when the player finds a listed word, if vibration is
 // switched on (the preference flag "switchVibration"). Lives in the game
 // scenes and listens only while enabled.
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
@@ -11,7 +9,6 @@ class LevelWord;
 
 class VibrationManager final : public engine::Component {
 public:
-    static constexpr std::string_view SWITCH_VIBRATION = "switchVibration";
     static constexpr int kFoundWordVibrationMilliseconds = 100;
 
 protected:
