@@ -19,7 +19,7 @@ namespace {
 
 using singletontest::Probe;
 
-class SingletonTest : public testing_support::EngineTest {};
+class SingletonTest : public testsupport::EngineTest {};
 
 TEST_F(SingletonTest, FirstUseMakesOnePersistentObjectNamedAfterTheFullType) {
     EmptyScene();

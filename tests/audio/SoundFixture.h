@@ -13,7 +13,7 @@
 
 namespace soundtest {
 
-class SoundTest : public testing_support::EngineTest {
+class SoundTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -31,7 +31,7 @@ private:
     engine::Subscription subscription_;
 };
 
-class VibrationTest : public testing_support::EngineTest {
+class VibrationTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
