@@ -192,8 +192,12 @@ TextLayout LayoutText(std::string_view text, const TextSettings& settings) {
         // Adjacent pieces of one style become one run (measured whole, so kerning holds).
         std::vector<Piece> runs;
         for (const Piece& p : lines[l]) {
-            if (!runs.empty() && runs.back().SameStyle(p)) runs.back().text += p.text;
-            else runs.push_back(p);
+            if (!runs.empty() && runs.back().SameStyle(p)) {
+                runs.back().text += p.text;
+                runs.back().space = runs.back().space && p.space;
+            } else {
+                runs.push_back(p);
+            }
         }
         if (settings.wrap && !runs.empty() && runs.back().space) runs.pop_back();
         float width = 0;
