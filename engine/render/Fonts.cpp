@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -130,7 +131,12 @@ std::unique_ptr<FontLibrary>& Instance() {
 
 FontLibrary& FontLibrary::Shared() {
     auto& instance = Instance();
-    if (!instance) instance.reset(new FontLibrary());
+    if (!instance) {
+        instance.reset(new FontLibrary());
+        // Processes that never shut the interface down still free fontconfig before exit.
+        static const bool registered = std::atexit([] { FontLibrary::Shutdown(); }) == 0;
+        (void)registered;
+    }
     return *instance;
 }
 
