@@ -145,6 +145,7 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
         }
         SDL_Texture* texture = Resolve(batch.texture);
         if (batch.texture.kind != TextureKind::None && !texture) continue;
+        if (DrawAlignedQuads(list, batch, texture)) continue;
         scratch_.resize(static_cast<std::size_t>(batch.vertexCount));
         for (int i = 0; i < batch.vertexCount; ++i) {
             const Vertex& v = vertices[static_cast<std::size_t>(batch.firstVertex + i)];
@@ -159,6 +160,47 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
     stats_.triangles = static_cast<int>(indices.size() / 3);
     Evict();
     stats_.cachedTextures = static_cast<int>(cache_.size());
+}
+
+// Upright, evenly coloured quads go through RenderCopy / FillRect: far cheaper
+// than triangles for the software renderer, and the same pixels.
+bool SdlRenderer::DrawAlignedQuads(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture) {
+    if (batch.indexCount % 6 != 0) return false;
+    const Vertex* v = list.vertices().data() + batch.firstVertex;
+    const int* idx = list.indices().data() + batch.firstIndex;
+    quads_.clear();
+    for (int q = 0; q < batch.indexCount; q += 6) {
+        const int* i = idx + q;
+        if (i[3] != i[0] || i[4] != i[2]) return false;
+        const Vertex &a = v[i[0]], &b = v[i[1]], &c = v[i[2]], &d = v[i[5]];
+        const bool upright = a.position.y == b.position.y && b.position.x == c.position.x &&
+                             c.position.y == d.position.y && d.position.x == a.position.x &&
+                             a.position.x < c.position.x && a.position.y < c.position.y;
+        const bool uvUpright = a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x &&
+                               a.uv.x <= c.uv.x && a.uv.y <= c.uv.y;
+        if (!upright || !uvUpright || !(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+        quads_.push_back(q);
+    }
+    int tw = 1, th = 1;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    for (int q : quads_) {
+        const int* i = idx + q;
+        const Vertex &a = v[i[0]], &c = v[i[2]];
+        const SDL_FRect dst{a.position.x, a.position.y, c.position.x - a.position.x, c.position.y - a.position.y};
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b), Byte(a.color.a));
+            SDL_RenderFillRectF(renderer_, &dst);
+            continue;
+        }
+        const SDL_Rect src{static_cast<int>(std::lround(a.uv.x * tw)), static_cast<int>(std::lround(a.uv.y * th)),
+                           static_cast<int>(std::lround((c.uv.x - a.uv.x) * tw)),
+                           static_cast<int>(std::lround((c.uv.y - a.uv.y) * th))};
+        if (src.w <= 0 || src.h <= 0) continue;
+        SDL_SetTextureColorMod(texture, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b));
+        SDL_SetTextureAlphaMod(texture, Byte(a.color.a));
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    }
+    return true;
 }
 
 void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }

@@ -46,6 +46,7 @@ private:
     SDL_Texture* Resolve(const TextureKey& key);
     SDL_Texture* Create(const TextureKey& key);
     void Evict();
+    bool DrawAlignedQuads(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     std::string name_;
@@ -53,6 +54,7 @@ private:
     std::size_t cacheBytes_ = 0;
     std::uint64_t frame_ = 0;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<int> quads_;
 };
 
 // A software renderer onto a surface of its own: works with any video driver,
