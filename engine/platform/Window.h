@@ -1,0 +1,74 @@
+#pragma once
+// Where frames go: a real SDL window, or nothing at all (headless).
+//
+// Window: portrait (540 x 960 by default), resizable; the loop runs at the
+// display's refresh with vsync and, when nothing moves (Application::IsBusy()
+// false, no touch under way, no event), stops drawing and sleeps in
+// SDL_WaitEventTimeout, so an idle screen costs almost no CPU.
+// A desktop window stands for a phone: unless told otherwise its density is
+// chosen so that it measures like the 1080 x 1920, 440 dpi reference phone.
+//
+// Headless: no window and no drawing; the Display takes the given size
+// (1080 x 1920 by default) and ui::Screenshot renders offscreen.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Renderer;
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Letterloom";
+    bool resizable = true;
+    bool vsync = true;
+    bool hidden = false;
+    float dpi = 0;  // 0: like the reference phone
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool windowed() const = 0;
+};
+
+class Window final : public Backend {
+public:
+    // Null (and a log line) when no window can be made.
+    static std::unique_ptr<Window> Create(const WindowOptions& options = {});
+    ~Window() override;
+
+    bool windowed() const override { return true; }
+    Renderer& renderer();
+
+    // Runs frames until the application asks to quit.
+    void Run();
+    // One turn of the loop: events, then a frame if anything moves. `mayWait`
+    // lets an idle loop sleep until an event (at most `idleWaitMs`).
+    // Returns true when a frame was stepped.
+    bool Turn(bool mayWait);
+    // Frames stepped and drawn so far.
+    long framesStepped() const { return stepped_; }
+    long framesDrawn() const { return drawn_; }
+
+    static constexpr int kIdleWaitMs = 500;
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+    long stepped_ = 0, drawn_ = 0;
+};
+
+class Headless final : public Backend {
+public:
+    static std::unique_ptr<Headless> Create(int width = 1080, int height = 1920, float dpi = 440);
+    ~Headless() override;
+    bool windowed() const override { return false; }
+
+private:
+    Headless() = default;
+};
+
+}  // namespace engine

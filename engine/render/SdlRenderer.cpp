@@ -1,0 +1,240 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/ShapeRaster.h"
+#include "engine/render/SvgLibrary.h"
+
+namespace engine {
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+bool SaveRendererPng(SDL_Renderer* renderer, int w, int h, const std::string& path) {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) name_ = info.name;
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() { DestroyRenderer(); }
+
+void SdlRenderer::DestroyRenderer() {
+    ClearCache();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+void SdlRenderer::ClearCache() {
+    for (auto& [key, entry] : cache_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    cache_.clear();
+    cacheBytes_ = 0;
+}
+
+int SdlRenderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+SDL_Texture* SdlRenderer::Create(const TextureKey& key) {
+    SDL_Surface* surface = nullptr;
+    switch (key.kind) {
+        case TextureKind::None: return nullptr;
+        case TextureKind::RoundedCorners: surface = RasterRoundedRect(2 * key.a + 2, 2 * key.a + 2, float(key.a)); break;
+        case TextureKind::RoundedRect: surface = RasterRoundedRect(key.a, key.b, float(key.c)); break;
+        case TextureKind::Circle: surface = RasterEllipse(key.a, key.b); break;
+        case TextureKind::Star: surface = RasterStar(key.a, key.b); break;
+        case TextureKind::Svg: surface = Svg::Raster(key.name, key.a, key.b); break;
+        case TextureKind::Text: surface = FontLibrary::Shared().Render(key.name, key.flag, key.a, key.text); break;
+        case TextureKind::Emoji: surface = FontLibrary::Shared().RenderEmoji(key.text); break;
+        case TextureKind::Bitmap:
+            if (key.bitmap) {
+                const Texture2D& t = *key.bitmap;
+                surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(t.pixels().data()), t.width(),
+                                                             t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+            }
+            break;
+    }
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Warning(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++stats_.textureUploads;
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::Resolve(const TextureKey& key) {
+    if (key.kind == TextureKind::None) return nullptr;
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        Entry entry;
+        entry.texture = Create(key);
+        if (entry.texture) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
+            entry.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
+        }
+        cacheBytes_ += entry.bytes;
+        // A failed texture is remembered too, so it is not retried every frame.
+        it = cache_.emplace(key, entry).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+void SdlRenderer::Evict() {
+    if (cacheBytes_ <= kCacheBudget) return;
+    std::vector<std::pair<std::uint64_t, const TextureKey*>> order;
+    for (const auto& [key, entry] : cache_)
+        if (entry.lastUsed != frame_) order.emplace_back(entry.lastUsed, &key);
+    std::sort(order.begin(), order.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    for (const auto& [used, key] : order) {
+        if (cacheBytes_ <= kCacheBudget * 3 / 4) break;
+        auto it = cache_.find(*key);
+        cacheBytes_ -= it->second.bytes;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        cache_.erase(it);
+    }
+}
+
+void SdlRenderer::Render(const DrawList& list, Color clear) {
+    ++frame_;
+    stats_.textureUploads = 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+    SDL_RenderClear(renderer_);
+    const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
+    bool clipped = false;
+    for (const DrawBatch& batch : list.batches()) {
+        if (batch.clip) {
+            const SDL_Rect r{static_cast<int>(std::floor(batch.clip->x)), static_cast<int>(std::floor(batch.clip->y)),
+                             static_cast<int>(std::ceil(batch.clip->width)), static_cast<int>(std::ceil(batch.clip->height))};
+            SDL_RenderSetClipRect(renderer_, &r);
+            clipped = true;
+        } else if (clipped) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipped = false;
+        }
+        SDL_Texture* texture = Resolve(batch.texture);
+        if (batch.texture.kind != TextureKind::None && !texture) continue;
+        if (DrawAlignedQuads(list, batch, texture)) continue;
+        scratch_.resize(static_cast<std::size_t>(batch.vertexCount));
+        for (int i = 0; i < batch.vertexCount; ++i) {
+            const Vertex& v = vertices[static_cast<std::size_t>(batch.firstVertex + i)];
+            scratch_[static_cast<std::size_t>(i)] = SDL_Vertex{
+                {v.position.x, v.position.y}, {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)}, {v.uv.x, v.uv.y}};
+        }
+        SDL_RenderGeometry(renderer_, texture, scratch_.data(), batch.vertexCount, indices.data() + batch.firstIndex,
+                           batch.indexCount);
+    }
+    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+    stats_.batches = static_cast<int>(list.batches().size());
+    stats_.triangles = static_cast<int>(indices.size() / 3);
+    Evict();
+    stats_.cachedTextures = static_cast<int>(cache_.size());
+}
+
+// Upright, evenly coloured quads go through RenderCopy / FillRect: far cheaper
+// than triangles for the software renderer, and the same pixels.
+bool SdlRenderer::DrawAlignedQuads(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture) {
+    if (batch.indexCount % 6 != 0) return false;
+    const Vertex* v = list.vertices().data() + batch.firstVertex;
+    const int* idx = list.indices().data() + batch.firstIndex;
+    quads_.clear();
+    for (int q = 0; q < batch.indexCount; q += 6) {
+        const int* i = idx + q;
+        if (i[3] != i[0] || i[4] != i[2]) return false;
+        const Vertex &a = v[i[0]], &b = v[i[1]], &c = v[i[2]], &d = v[i[5]];
+        const bool upright = a.position.y == b.position.y && b.position.x == c.position.x &&
+                             c.position.y == d.position.y && d.position.x == a.position.x &&
+                             a.position.x < c.position.x && a.position.y < c.position.y;
+        const bool uvUpright = a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x &&
+                               a.uv.x <= c.uv.x && a.uv.y <= c.uv.y;
+        if (!upright || !uvUpright || !(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+        quads_.push_back(q);
+    }
+    int tw = 1, th = 1;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    for (int q : quads_) {
+        const int* i = idx + q;
+        const Vertex &a = v[i[0]], &c = v[i[2]];
+        const SDL_FRect dst{a.position.x, a.position.y, c.position.x - a.position.x, c.position.y - a.position.y};
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b), Byte(a.color.a));
+            SDL_RenderFillRectF(renderer_, &dst);
+            continue;
+        }
+        const SDL_Rect src{static_cast<int>(std::lround(a.uv.x * tw)), static_cast<int>(std::lround(a.uv.y * th)),
+                           static_cast<int>(std::lround((c.uv.x - a.uv.x) * tw)),
+                           static_cast<int>(std::lround((c.uv.y - a.uv.y) * th))};
+        if (src.w <= 0 || src.h <= 0) continue;
+        SDL_SetTextureColorMod(texture, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b));
+        SDL_SetTextureAlphaMod(texture, Byte(a.color.a));
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    }
+    return true;
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlRenderer::SavePng(const std::string& path) { return SaveRendererPng(renderer_, width(), height(), path); }
+
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error(std::string("Renderer: cannot make an offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("Renderer: no software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(surface, renderer));
+}
+
+OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer)
+    : SdlRenderer(renderer), surface_(surface) {}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    // The renderer draws into the surface: it goes first.
+    DestroyRenderer();
+    SDL_FreeSurface(surface_);
+}
+
+bool OffscreenRenderer::SavePng(const std::string& path) {
+    const bool ok = IMG_SavePNG(surface_, path.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+    return ok;
+}
+
+}  // namespace engine

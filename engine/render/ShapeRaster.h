@@ -1,0 +1,13 @@
+#pragma once
+// Smooth shapes rasterised in white with anti-aliased edges (coverage from
+// the signed distance to the outline, so edges stay soft at any size).
+// The renderer tints them with the vertex colour.
+struct SDL_Surface;
+
+namespace engine {
+
+SDL_Surface* RasterRoundedRect(int width, int height, float radius);
+SDL_Surface* RasterEllipse(int width, int height);
+SDL_Surface* RasterStar(int width, int height);
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Base of everything the interface draws: a colour, whether hit tests see it,
+// and the triangles it adds to the frame's draw list.
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// What a graphic needs to add itself to the frame.
+struct GraphicContext {
+    DrawList& list;
+    Affine2D screenFromLocal;  // the object's local units to screen pixels
+    float alpha = 1;           // product of the CanvasGroup alphas above
+    std::optional<PixelRect> clip;
+
+    Vec2 ToScreen(Vec2 local) const { return screenFromLocal.Apply(local); }
+    // Screen pixels per local unit (geometric mean of the two axes).
+    float PixelScale() const;
+    // Pixel size of a local extent along the local axes.
+    Vec2 PixelSize(Vec2 localSize) const;
+    // Screen corners of a local rectangle: top-left, top-right, bottom-right, bottom-left.
+    void Corners(const Rect& local, Vec2 out[4]) const;
+};
+
+class Graphic : public Component {
+public:
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+    // A multiplier set by buttons and toggles for their pressed/disabled looks.
+    Color tint() const { return tint_; }
+    void SetTint(Color c) { tint_ = c; }
+
+    // Adds this graphic's triangles.
+    virtual void Populate(GraphicContext& context) const = 0;
+    // A finer hit test inside the rectangle (local units); the whole rectangle by default.
+    virtual bool RaycastLocationValid(Vec2 /*local*/) const { return true; }
+
+    void Describe(nlohmann::json& out) const override;
+
+protected:
+    // Colour as drawn: colour x tint, alpha x the groups above.
+    Color DrawColor(const GraphicContext& context) const;
+
+private:
+    Color color_ = Color::White();
+    Color tint_ = Color::White();
+    bool raycastTarget_ = true;
+};
+
+}  // namespace engine

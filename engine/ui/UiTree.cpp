@@ -1,0 +1,58 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Display.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+Affine2D ScreenFromWorld() {
+    const Camera& camera = Camera::main();
+    const float ppu = camera.pixelsPerUnit();
+    Affine2D m;
+    m.a = ppu;
+    m.d = -ppu;
+    m.tx = Display::width() * 0.5f - camera.position().x * ppu;
+    m.ty = Display::height() * 0.5f + camera.position().y * ppu;
+    return m;
+}
+
+PixelRect ScreenRectOf(const RectTransform& transform) {
+    Vec2 corners[4];
+    transform.GetWorldCorners(corners);
+    const Affine2D toScreen = ScreenFromWorld();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2& c : corners) {
+        const Vec2 s = toScreen.Apply(c);
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+void Walk(GameObject& object, UiVisit state, const std::function<void(Graphic&, const UiVisit&)>& visit) {
+    if (!object.activeInHierarchy() || object.IsDestroyPending()) return;
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        state.alpha *= group->alpha;
+        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        state.interactable = state.interactable && group->interactable;
+    }
+    for (Graphic* g : object.GetComponents<Graphic>())
+        if (g->enabled()) visit(*g, state);
+    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
+        const PixelRect r = ScreenRectOf(object.transform());
+        state.clip = state.clip ? state.clip->Intersect(r) : r;
+    }
+    for (const auto& child : object.Children()) Walk(*child, state, visit);
+}
+}  // namespace
+
+void ForEachGraphic(const std::function<void(Graphic&, const UiVisit&)>& visit) {
+    for (Canvas* canvas : Canvas::RootCanvases()) Walk(canvas->gameObject(), UiVisit{}, visit);
+}
+
+}  // namespace engine

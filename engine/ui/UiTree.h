@@ -1,0 +1,32 @@
+#pragma once
+// Walks the interface in draw order (canvases in order, each subtree in
+// pre-order, later siblings on top), carrying what the ancestors impose:
+// group alpha, raycast blocking, interactability and mask clipping.
+#include <functional>
+#include <optional>
+
+#include "engine/core/RectTransform.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+
+struct UiVisit {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    std::optional<PixelRect> clip;
+};
+
+// World to screen pixels for the main camera and the current Display.
+Affine2D ScreenFromWorld();
+
+// Every active, enabled graphic of the enabled root canvases, in draw order.
+void ForEachGraphic(const std::function<void(Graphic&, const UiVisit&)>& visit);
+
+// The screen rectangle (pixels, y down) bounding a rect transform's corners.
+PixelRect ScreenRectOf(const RectTransform& transform);
+
+}  // namespace engine
