@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/platform/Log.h"
+#include "engine/storage/Resources.h"
 
 namespace engine::Svg {
 namespace {
@@ -21,8 +22,6 @@ std::map<std::string, Document, std::less<>>& Documents() {
     static std::map<std::string, Document, std::less<>> documents;
     return documents;
 }
-
-std::string AssetsRoot() { return LETTERLOOM_ASSETS_DIR; }
 
 Document* Load(const std::string& name) {
     auto& docs = Documents();
@@ -50,15 +49,9 @@ SDL_Surface* Decode(const Document& doc, int w, int h) {
 void Register(const std::string& name, std::string document) { Documents()[name] = Document{std::move(document), {}, false}; }
 
 std::string ResolveFile(std::string_view resourcePath) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path direct(resourcePath);
-    if (direct.is_absolute() && fs::is_regular_file(direct, ec)) return direct.string();
-    // Resource paths stay inside the resources folder.
-    if (resourcePath.find("..") != std::string_view::npos) return {};
-    fs::path p = fs::path(AssetsRoot()) / direct;
-    if (!p.has_extension()) p += ".svg";
-    return fs::is_regular_file(p, ec) ? p.string() : std::string{};
+    // Sprites are built-in resources: "Sprites/Star" -> <assets>/Sprites/Star.svg.
+    auto file = Resources::ResolveFile(resourcePath, {".svg"});
+    return file ? file->string() : std::string{};
 }
 
 std::optional<Vec2> NaturalSize(const std::string& name) {
