@@ -1,0 +1,66 @@
+#include "AppOptions.h"
+
+#include <memory>
+
+#include "engine/platform/Display.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
+#include "services/AnalyticsClient.h"
+#include "services/AnalyticsSupport.h"
+
+engine::CommandLine MakeAppOptions() {
+    engine::CommandLine cl;
+    cl.Add("help", "show this help and exit");
+    cl.Add("version", "print the version and exit");
+    cl.Add("headless", "run without a window or audio device, fixed 1/60 s frames");
+    cl.Add("control", "read automation commands on standard input (see docs/automation.md); implies --headless");
+    cl.Add("script", "run automation commands from a file; implies --headless", "FILE");
+    cl.Add("frames", "headless without control: run this many frames, then quit (default 60)", "N");
+    cl.Add("scene", "first scene to open", "NAME");
+    cl.Add("seed", "seed of the game's randomness", "N");
+    cl.Add("data-dir", "folder for saves and preferences", "DIR");
+    cl.Add("assets", "folder of the built-in resources", "DIR");
+    cl.Add("window", "window size in pixels (default 540x960)", "WxH");
+    cl.Add("screen", "headless screen size in pixels (default 1080x1920)", "WxH");
+    cl.Add("safe-area", "simulate a notch: insets in pixels from the left, top, right and bottom edges", "L,T,R,B");
+    cl.Add("mute", "no sound (headless runs are always silent)");
+    cl.Add("analytics-url", "also post analytics events to this http(s) collector", "URL");
+    cl.Add("no-analytics-consent", "refuse analytics consent: no event is stored or sent");
+    cl.Add("log-level", "debug, info, warning, error or off", "LEVEL");
+    return cl;
+}
+
+std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& options) {
+    if (auto level = options.Value("log-level")) {
+        engine::LogLevel parsed;
+        if (!engine::Log::ParseLevel(*level, parsed)) return "unknown log level " + *level;
+        engine::Log::SetLevel(parsed);
+    }
+    if (auto seed = options.Value("seed")) {
+        try {
+            engine::Random::Shared().Seed(std::stoull(*seed));
+        } catch (const std::exception&) {
+            return "--seed takes a whole number";
+        }
+    }
+    if (auto dir = options.Value("data-dir")) {
+        if (!engine::DataFolder::Set(*dir)) return "cannot use " + *dir + " as the data folder";
+        engine::Preferences::ReopenShared();
+    }
+    if (auto assets = options.Value("assets")) engine::Resources::SetRoot(*assets);
+    for (const char* sizeOption : {"window", "screen"})
+        if (auto size = options.Value(sizeOption); size && !engine::CommandLine::ParseSize(*size))
+            return std::string("--") + sizeOption + " takes WIDTHxHEIGHT, for example 540x960";
+    if (auto insets = options.Value("safe-area"); insets && !engine::CommandLine::ParseIntList(*insets, 4))
+        return "--safe-area takes four whole numbers: left,top,right,bottom";
+
+    auto analytics = std::make_unique<AnalyticsClient>();
+    analytics->SetConsentGranted(!options.Has("no-analytics-consent"));
+    if (auto url = options.Value("analytics-url"); url && !analytics->SetCollectorUrl(*url))
+        return "--analytics-url takes an http:// or https:// address";
+    AnalyticsSupport::UseService(std::move(analytics));
+    return std::nullopt;
+}
