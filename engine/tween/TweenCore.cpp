@@ -91,11 +91,14 @@ void TweenCore::MoveTo(double to, bool forwardHint, bool silent) {
     }
     const double full = FullDuration();
     if (full <= 0) { MoveZeroLength(forwardHint, silent, gen); return; }
+    const double d = duration;
     to = std::clamp(to, 0.0, full);
+    // A target within the slack of a loop boundary is on it (boundaries are
+    // always computed as pass * d, so they compare exactly).
+    if (const double r = std::round(to / d); std::abs(to - r * d) <= kEps) to = r * d;
     if (to == position) return;
     const bool forward = to > position;
     if (!forward) complete = false;
-    const double d = duration;
 
     double pos = position;
     while (true) {
@@ -106,10 +109,8 @@ void TweenCore::MoveTo(double to, bool forwardHint, bool silent) {
                                                        : static_cast<long long>(std::floor(q));
         pass = std::max(pass, 0LL);
         const double passStart = static_cast<double>(pass) * d;
-        const double passEnd = passStart + d;
-        double segEnd = forward ? std::min(to, passEnd) : std::max(to, passStart);
-        if (std::abs(segEnd - passEnd) <= kEps) segEnd = passEnd;
-        if (std::abs(segEnd - passStart) <= kEps) segEnd = passStart;
+        const double passEnd = static_cast<double>(pass + 1) * d;
+        const double segEnd = forward ? std::min(to, passEnd) : std::max(to, passStart);
 
         const bool mirrored = loopType == LoopType::Yoyo && pass % 2 == 1;
         const bool fresh = lastPass >= 0 && pass != lastPass && loopType != LoopType::Yoyo;
@@ -126,7 +127,7 @@ void TweenCore::MoveTo(double to, bool forwardHint, bool silent) {
         if (last && !silent && !Fire(onUpdate, gen)) return;
         if (forward && segEnd == passEnd) {
             if (!silent && !Fire(onStepComplete, gen)) return;
-            if (segEnd + kEps >= full) {
+            if (segEnd >= full) {
                 complete = true;
                 if (!silent && !Fire(onComplete, gen)) return;
                 return;
