@@ -86,6 +86,7 @@ void Application::SetPaused(bool paused) {
 void Application::SetFocused(bool focused) { SceneManager::Instance().BroadcastFocus(focused); }
 
 void Application::ResetForTests() {
+    resettingForTests.Raise();
     SceneManager::Instance().Reset();
     RoutineScheduler::Instance().Reset();
     tasks::Shutdown();

@@ -51,6 +51,8 @@ public:
 
     // Resets the frame clock, scenes, routines and tasks (tests).
     void ResetForTests();
+    // Raised first thing in ResetForTests, so services that plug in (tweens, ...) reset too.
+    Event<> resettingForTests;
 
 private:
     Application() = default;
