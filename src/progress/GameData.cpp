@@ -14,7 +14,7 @@
 #include "progress/EventManager.h"
 #include "progress/GameDataUtility.h"
 #include "progress/LevelCompleteStarsProgressionData.h"
-#include "progress/SavedFieldReader.h"
+#include "engine/storage/FieldReader.h"
 #include "progress/SharedRecordRegistry.h"
 #include "wheel/TimeManagement.h"
 
@@ -229,7 +229,7 @@ GameData::ReadResult GameData::ReadJsonOver(const nlohmann::json& object) {
         return ReadResult::Rejected;
     }
     const Keys& keys = SavedKeys();
-    SavedFieldReader reader(object, "game data");
+    engine::json::FieldReader reader(object, "game data");
     reader.StringList(keys.hiddenWordsFound, HiddenWordsFound);
     reader.StringList("gameLevelsNames", gameLevelsNames);
     reader.Int32(keys.hintReward, NumberOfHintInsideTheHiddenWordReward);

@@ -13,7 +13,7 @@
 #include "engine/storage/Resources.h"
 #include "progress/Constants.h"
 #include "progress/SharedRecordRegistry.h"
-#include "progress/SavedFieldReader.h"
+#include "engine/storage/FieldReader.h"
 
 LevelCompleteStarsProgressionData& LevelCompleteStarsProgressionData::Shared() {
     static LevelCompleteStarsProgressionData& shared = []() -> LevelCompleteStarsProgressionData& {
@@ -58,7 +58,7 @@ bool LevelCompleteStarsProgressionData::ReadJsonOver(const nlohmann::json& objec
         engine::Log::Warning(std::string("stars progression: expected an object, found ") + object.type_name());
         return false;
     }
-    SavedFieldReader reader(object, "stars progression");
+    engine::json::FieldReader reader(object, "stars progression");
     std::int32_t start = _startProgressioneStartingPoint;
     if (reader.Int32("_startProgressioneStartingPoint", start)) {
         // A target of 0 stars would hand out a gift on every level.

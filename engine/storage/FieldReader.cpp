@@ -1,4 +1,4 @@
-#include "progress/SavedFieldReader.h"
+#include "engine/storage/FieldReader.h"
 
 #include <cmath>
 #include <limits>
@@ -7,46 +7,54 @@
 
 #include "engine/platform/Log.h"
 
+namespace engine::json {
 namespace {
-bool FitsInt32(const nlohmann::json& value) {
-    if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+bool InRange(const nlohmann::json& value, std::int64_t min, std::int64_t max) {
+    if (value.is_number_unsigned()) return max >= 0 && value.get<std::uint64_t>() <= static_cast<std::uint64_t>(max);
     const auto read = value.get<std::int64_t>();
-    return read >= std::numeric_limits<std::int32_t>::min() && read <= std::numeric_limits<std::int32_t>::max();
+    return read >= min && read <= max;
 }
 }  // namespace
 
-SavedFieldReader::SavedFieldReader(const nlohmann::json& object, std::string_view recordName)
+FieldReader::FieldReader(const nlohmann::json& object, std::string_view recordName)
     : object_(object), recordName_(recordName) {}
 
-const nlohmann::json* SavedFieldReader::Find(std::string_view key) const {
+const nlohmann::json* FieldReader::Find(std::string_view key) const {
     if (!object_.is_object()) return nullptr;
     auto it = object_.find(key);
     if (it == object_.end() || it->is_null()) return nullptr;
     return &*it;
 }
 
-void SavedFieldReader::Skip(std::string_view key, std::string_view why) {
+void FieldReader::Skip(std::string_view key, std::string_view why) {
     ++skipped_;
-    engine::Log::Warning(recordName_ + ": key \"" + std::string(key) + "\" skipped, " + std::string(why));
+    Log::Warning(recordName_ + ": key \"" + std::string(key) + "\" skipped, " + std::string(why));
 }
 
-bool SavedFieldReader::Int32(std::string_view key, std::int32_t& value) {
+bool FieldReader::Integer(std::string_view key, std::int64_t min, std::int64_t max, std::int64_t& value) {
     const nlohmann::json* found = Find(key);
     if (!found) return false;
     if (!found->is_number_integer()) {
         Skip(key, std::string("expected an integer, found ") + found->type_name());
         return false;
     }
-    if (!FitsInt32(*found)) {
+    if (!InRange(*found, min, max)) {
         Skip(key, "integer out of range: " + found->dump());
         return false;
     }
-    value = static_cast<std::int32_t>(found->get<std::int64_t>());
+    value = found->get<std::int64_t>();
     return true;
 }
 
-bool SavedFieldReader::Float(std::string_view key, float& value) {
+bool FieldReader::Int32(std::string_view key, std::int32_t& value) {
+    std::int64_t read = 0;
+    if (!Integer(key, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), read))
+        return false;
+    value = static_cast<std::int32_t>(read);
+    return true;
+}
+
+bool FieldReader::Float(std::string_view key, float& value) {
     const nlohmann::json* found = Find(key);
     if (!found) return false;
     if (!found->is_number()) {
@@ -62,7 +70,7 @@ bool SavedFieldReader::Float(std::string_view key, float& value) {
     return true;
 }
 
-bool SavedFieldReader::String(std::string_view key, std::string& value) {
+bool FieldReader::String(std::string_view key, std::string& value) {
     const nlohmann::json* found = Find(key);
     if (!found) return false;
     if (!found->is_string()) {
@@ -73,13 +81,9 @@ bool SavedFieldReader::String(std::string_view key, std::string& value) {
     return true;
 }
 
-bool SavedFieldReader::StringList(std::string_view key, std::vector<std::string>& value) {
-    const nlohmann::json* found = Find(key);
+bool FieldReader::StringList(std::string_view key, std::vector<std::string>& value) {
+    const nlohmann::json* found = Array(key);
     if (!found) return false;
-    if (!found->is_array()) {
-        Skip(key, std::string("expected an array, found ") + found->type_name());
-        return false;
-    }
     std::vector<std::string> read;
     read.reserve(found->size());
     for (const nlohmann::json& element : *found) {
@@ -93,7 +97,27 @@ bool SavedFieldReader::StringList(std::string_view key, std::vector<std::string>
     return true;
 }
 
-bool SavedFieldReader::InstanceId(std::string_view key, std::int32_t& id) {
+const nlohmann::json* FieldReader::Array(std::string_view key) {
+    const nlohmann::json* found = Find(key);
+    if (!found) return nullptr;
+    if (!found->is_array()) {
+        Skip(key, std::string("expected an array, found ") + found->type_name());
+        return nullptr;
+    }
+    return found;
+}
+
+const nlohmann::json* FieldReader::Object(std::string_view key) {
+    const nlohmann::json* found = Find(key);
+    if (!found) return nullptr;
+    if (!found->is_object()) {
+        Skip(key, std::string("expected an object, found ") + found->type_name());
+        return nullptr;
+    }
+    return found;
+}
+
+bool FieldReader::InstanceId(std::string_view key, std::int32_t& id) {
     const nlohmann::json* found = Find(key);
     if (!found) return false;
     if (!found->is_object()) {
@@ -101,10 +125,13 @@ bool SavedFieldReader::InstanceId(std::string_view key, std::int32_t& id) {
         return false;
     }
     const auto it = found->find("instanceID");
-    if (it == found->end() || !it->is_number_integer() || !FitsInt32(*it)) {
+    if (it == found->end() || !it->is_number_integer() ||
+        !InRange(*it, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())) {
         Skip(key, "a reference object needs an integer \"instanceID\": " + found->dump());
         return false;
     }
     id = static_cast<std::int32_t>(it->get<std::int64_t>());
     return true;
 }
+
+}  // namespace engine::json
