@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "locale/CurrentLanguage.h"
+#include "locale/LocalisationEvents.h"
 
 engine::Ref<PopupLocalisationManager> PopupLocalisationManager::_instance;
 bool PopupLocalisationManager::created = false;
@@ -45,15 +46,21 @@ void PopupLocalisationManager::Awake() {
 void PopupLocalisationManager::Initialise() {
     followedGameLanguage_ = ::CurrentLanguage::Get();
     currentLanguageDictionary.emplace(kTableResource, followedGameLanguage_, LineBreakEscapes::Keep);
+    // Every announced change is taken up, even one undone before the next look-up.
+    gameLanguageChanged_ = engine::Subscription(LocalisationEvents::OnLangCodeChangedEvent, [this] {
+        followedGameLanguage_ = ::CurrentLanguage::Get();
+        currentLanguageDictionary->SetLanguage(followedGameLanguage_);
+    });
 }
 
 LoadedTextTable& PopupLocalisationManager::Table() {
-    LoadedTextTable& table = *currentLanguageDictionary;
+    // A change not announced yet (a label refreshed by the same event before
+    // this manager heard it, or the language set directly) is taken up here.
     if (const LangCode game = ::CurrentLanguage::Get(); game != followedGameLanguage_) {
         followedGameLanguage_ = game;
-        table.SetLanguage(game);
+        currentLanguageDictionary->SetLanguage(game);
     }
-    return table;
+    return *currentLanguageDictionary;
 }
 
 LanguageDictionary PopupLocalisationManager::GetLanguageDictionary(LangCode language) {

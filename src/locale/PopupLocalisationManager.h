@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "locale/LangCode.h"
 #include "locale/LoadedTextTable.h"
 
@@ -59,6 +60,7 @@ private:
 
     std::optional<LoadedTextTable> currentLanguageDictionary;
     LangCode followedGameLanguage_ = LangCode::EN;  // the game's language when last taken up
+    engine::Subscription gameLanguageChanged_;
 
     static engine::Ref<PopupLocalisationManager> _instance;
     static bool created;
