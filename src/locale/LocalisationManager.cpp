@@ -71,10 +71,7 @@ void LocalisationManager::SetCurrentLanguage(LangCode language) {
                            " ignored");
         return;
     }
-    if (language == ::CurrentLanguage::Get()) {
-        Instance();  // the texts are there for whoever asks next
-        return;
-    }
+    if (language == ::CurrentLanguage::Get()) return;
     // Stored before the event, so handlers that read the language (level
     // folders, dictionaries) already see the new one.
     ::CurrentLanguage::Set(language);
