@@ -15,11 +15,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/LaunchSteps.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Task.h"
 #include "engine/ui/AutomationBridge.h"
 #include "engine/ui/UiSystem.h"
+#include "progress/GameStartUpConfiguration.h"
 #include "services/AnalyticsSupport.h"
 
 namespace {
@@ -101,12 +103,14 @@ int main(int argc, char** argv) {
     engine::AudioDevice::Instance().Open({.mute = app.Headless() || options.Has("mute")});
 
     RegisterDiagnosticScene();
+    engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
     const std::string first = options.Value("scene").value_or("Diagnostics");
     if (!engine::SceneManager::Instance().LoadSceneNow(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());
         Shutdown();
         return 2;
     }
+    engine::LaunchSteps::RunOnce();
 
     int status = 0;
     if (auto script = options.Value("script")) {

@@ -36,6 +36,8 @@ public:
     std::string GetLocalisedTextForHtmlText(std::string_view key) const;
 
     const LanguageDictionary& CurrentLanguageDictionary() const { return currentLanguageDictionary_; }
+    // The whole table as loaded, for parsing it in another language.
+    const std::string& TableText() const { return tableText_; }
 
 private:
     std::string tableText_;

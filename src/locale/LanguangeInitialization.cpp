@@ -1,0 +1,5 @@
+#include "locale/LanguangeInitialization.h"
+
+#include "locale/LocalisationManager.h"
+
+void LanguangeInitialization::InitializeLangiage() { LocalisationManager::SetCurrentLanguage(LangCode::EN); }

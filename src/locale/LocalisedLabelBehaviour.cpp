@@ -1,0 +1,41 @@
+#include "locale/LocalisedLabelBehaviour.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Label.h"
+#include "locale/LocalisationEvents.h"
+
+void LocalisedLabelBehaviour::OnEnable() {
+    languageChanged_ = engine::Subscription(LocalisationEvents::OnLangCodeChangedEvent, [this] { UpdateText(); });
+    UpdateText();
+}
+
+void LocalisedLabelBehaviour::OnDisable() { languageChanged_.Reset(); }
+
+void LocalisedLabelBehaviour::Start() {
+    FindLabel();
+    if (!label_) engine::Log::Warning(TypeName() + " on \"" + gameObject().Name() + "\" has no label to fill");
+    UpdateText();
+}
+
+void LocalisedLabelBehaviour::SetTextKey(std::string key) {
+    FindLabel();
+    TextKey = std::move(key);
+    UpdateText();
+}
+
+void LocalisedLabelBehaviour::FindLabel() {
+    if (!label_) label_ = GetComponent<engine::Label>();
+}
+
+void LocalisedLabelBehaviour::UpdateText() {
+    if (TextKey.empty()) return;
+    FindLabel();
+    if (engine::Label* target = label_.Get()) target->SetText(LookUp(TextKey, target->richText()));
+}
+
+void LocalisedLabelBehaviour::Describe(nlohmann::json& out) const { out["textKey"] = TextKey; }

@@ -1,0 +1,7 @@
+#include "locale/LocalisedTextBehaviour.h"
+
+#include "locale/LocalisationManager.h"
+
+std::string LocalisedTextBehaviour::LookUp(std::string_view key, bool richText) const {
+    return richText ? LocalisationManager::GetLocalisedTextForHtmlText(key) : LocalisationManager::GetLocalisedText(key);
+}

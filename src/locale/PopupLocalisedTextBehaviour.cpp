@@ -1,0 +1,8 @@
+#include "locale/PopupLocalisedTextBehaviour.h"
+
+#include "locale/PopupLocalisationManager.h"
+
+std::string PopupLocalisedTextBehaviour::LookUp(std::string_view key, bool richText) const {
+    return richText ? PopupLocalisationManager::GetLocalisedTextForHtmlText(key)
+                    : PopupLocalisationManager::GetLocalisedText(key);
+}
