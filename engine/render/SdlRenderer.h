@@ -31,6 +31,7 @@ public:
     // Draws the following frames shifted by whole pixels (the window's shake);
     // the uncovered strip shows the clear colour.
     void SetFrameOffset(int dx, int dy) { offsetX_ = dx, offsetY_ = dy; }
+    Vec2 frameOffset() const { return {static_cast<float>(offsetX_), static_cast<float>(offsetY_)}; }
     // Drops every cached texture (after the window's renderer was reset).
     void ClearCache();
 
