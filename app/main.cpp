@@ -31,17 +31,13 @@ int RunCommands(std::istream& in) {
     return session.Run(in, std::cout) == 0 ? 0 : 1;
 }
 
-// Insets from the left, top, right and bottom edges, as a rectangle from the
-// bottom-left corner (the way the layout reads safe areas).
+// Insets from the left, top, right and bottom edges; kept as insets so a
+// resized window keeps its simulated notch.
 void ApplySafeArea(const engine::CommandLine& options) {
     auto text = options.Value("safe-area");
     if (!text) return;
     const auto insets = *engine::CommandLine::ParseIntList(*text, 4);
-    const float w = static_cast<float>(engine::Display::width());
-    const float h = static_cast<float>(engine::Display::height());
-    engine::Display::SetSafeArea({static_cast<float>(insets[0]), static_cast<float>(insets[3]),
-                                  w - static_cast<float>(insets[0] + insets[2]),
-                                  h - static_cast<float>(insets[1] + insets[3])});
+    engine::Display::SetSafeAreaInsets({.left = insets[0], .top = insets[1], .right = insets[2], .bottom = insets[3]});
 }
 
 void Shutdown() {

@@ -10,7 +10,9 @@
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ScreenShake.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -24,8 +26,12 @@ struct Window::Impl {
     double frameSeconds = 1.0 / 60.0;
     bool redraw = true;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    // A desktop cannot vibrate: haptic requests shake the picture instead.
+    ScreenShake shake;
+    Subscription shakeRequests;
 
     ~Impl() {
+        shakeRequests.Reset();
         ui::SetPresentingRenderer(nullptr);
         renderer.reset();
         if (window) SDL_DestroyWindow(window);
@@ -118,6 +124,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         impl->frameSeconds = 1.0 / mode.refresh_rate;
     Log::Info(std::string("Window: renderer ") + info.name + (impl->vsync ? " with vsync" : " without vsync"));
     impl->UpdateDisplay();
+    Impl* raw = impl.get();
+    impl->shakeRequests = Subscription(Haptics::shakeRequested, [raw](float seconds, float strength) {
+        raw->shake.Start(seconds, strength);
+        raw->redraw = true;
+    });
     Application::Instance().SetHeadless(false);
     ui::Install();
     ui::SetPresentingRenderer(impl->renderer.get());
@@ -130,13 +141,13 @@ Renderer& Window::renderer() { return *impl_->renderer; }
 bool Window::Turn(bool mayWait) {
     Impl& w = *impl_;
     Application& app = Application::Instance();
-    const bool busy = w.redraw || app.IsBusy() || Input::HasPendingInput();
+    const bool busy = w.redraw || w.shake.Active() || app.IsBusy() || Input::HasPendingInput();
     SDL_Event e;
     if (!busy && mayWait) {
         if (SDL_WaitEventTimeout(&e, kIdleWaitMs)) w.Handle(e);
     }
     while (SDL_PollEvent(&e)) w.Handle(e);
-    const bool wanted = w.redraw || app.IsBusy() || Input::HasPendingInput();
+    const bool wanted = w.redraw || w.shake.Active() || app.IsBusy() || Input::HasPendingInput();
     if (!wanted) return false;  // nothing moves: no frame, no drawing
     const auto now = std::chrono::steady_clock::now();
     const double elapsed = std::chrono::duration<double>(now - w.last).count();
@@ -144,6 +155,8 @@ bool Window::Turn(bool mayWait) {
     const double dt = busy ? std::clamp(elapsed, 0.0, 0.1) : w.frameSeconds;
     w.last = now;
     w.redraw = false;
+    const Vec2 offset = w.shake.Advance(static_cast<float>(dt));
+    w.renderer->SetFrameOffset(static_cast<int>(offset.x), static_cast<int>(offset.y));
     ui::RequestDraw();
     app.Step(static_cast<float>(dt));
     ++stepped_;
@@ -167,7 +180,12 @@ std::unique_ptr<Headless> Headless::Create(int width, int height, float dpi) {
     Application::Instance().SetHeadless(true);
     ui::Install();
     ui::SetPresentingRenderer(nullptr);
-    return std::unique_ptr<Headless>(new Headless());
+    std::unique_ptr<Headless> headless(new Headless());
+    headless->shakeRequests_ = Subscription(Haptics::shakeRequested, [](float seconds, float strength) {
+        Log::Debug("Headless: shake of " + std::to_string(seconds) + " s at strength " + std::to_string(strength) +
+                   " (no picture to shake)");
+    });
+    return headless;
 }
 
 Headless::~Headless() { ui::Shutdown(); }

@@ -10,8 +10,13 @@
 //
 // Headless: no window and no drawing; the Display takes the given size
 // (1080 x 1920 by default) and ui::Screenshot renders offscreen.
+//
+// Haptics::shakeRequested: the window shakes the presented picture by a few
+// pixels for about the requested time (ScreenShake); headless only logs it.
 #include <memory>
 #include <string>
+
+#include "engine/events/Event.h"
 
 namespace engine {
 
@@ -69,6 +74,7 @@ public:
 
 private:
     Headless() = default;
+    Subscription shakeRequests_;
 };
 
 }  // namespace engine

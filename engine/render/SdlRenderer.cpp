@@ -128,8 +128,14 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
     ++frame_;
     stats_.textureUploads = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
     SDL_RenderClear(renderer_);
+    if (offsetX_ != 0 || offsetY_ != 0) {
+        // Clip rectangles are relative to the viewport, so masks move with the picture.
+        const SDL_Rect shifted{offsetX_, offsetY_, width(), height()};
+        SDL_RenderSetViewport(renderer_, &shifted);
+    }
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     bool clipped = false;
@@ -156,6 +162,8 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
                            batch.indexCount);
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+    // Read-backs (screenshots) see the whole target again.
+    if (offsetX_ != 0 || offsetY_ != 0) SDL_RenderSetViewport(renderer_, nullptr);
     stats_.batches = static_cast<int>(list.batches().size());
     stats_.triangles = static_cast<int>(indices.size() / 3);
     Evict();

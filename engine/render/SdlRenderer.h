@@ -28,6 +28,10 @@ public:
     const char* Name() const override { return name_.c_str(); }
 
     SDL_Renderer* sdl() const { return renderer_; }
+    // Draws the following frames shifted by whole pixels (the window's shake);
+    // the uncovered strip shows the clear colour.
+    void SetFrameOffset(int dx, int dy) { offsetX_ = dx, offsetY_ = dy; }
+    Vec2 frameOffset() const { return {static_cast<float>(offsetX_), static_cast<float>(offsetY_)}; }
     // Drops every cached texture (after the window's renderer was reset).
     void ClearCache();
 
@@ -55,6 +59,7 @@ private:
     std::uint64_t frame_ = 0;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> quads_;
+    int offsetX_ = 0, offsetY_ = 0;
 };
 
 // A software renderer onto a surface of its own: works with any video driver,

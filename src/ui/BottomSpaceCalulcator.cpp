@@ -1,0 +1,30 @@
+#include "ui/BottomSpaceCalulcator.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+
+float BottomSpaceCalulcator::GetAvailableSpaceFromBottom() const {
+    const engine::RectTransform* table = letterTable_.Get();
+    if (!table) {
+        engine::Log::Warning("BottomSpaceCalulcator: no letter table to measure from");
+        return 0;
+    }
+    const std::vector<engine::Canvas*> canvases = engine::Canvas::RootCanvases();
+    if (canvases.empty()) {
+        engine::Log::Warning("BottomSpaceCalulcator: no canvas to measure in");
+        return 0;
+    }
+    // Screen pixels run down from the top here: the bottom edge is y = height.
+    const engine::Vec3 screenBottom{static_cast<float>(engine::Display::width() / 2),
+                                    static_cast<float>(engine::Display::height()), 0};
+    const engine::Vec3 bottom = engine::Camera::main().ScreenToWorldPoint(screenBottom);
+    const engine::Vec3 at = table->position();
+    const float distance = std::hypot(at.x - bottom.x, at.y - bottom.y, at.z - bottom.z);
+    return distance * canvases.front()->referencePixelsPerUnit() - table->rect().height;
+}
