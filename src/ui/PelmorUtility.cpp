@@ -9,8 +9,11 @@
 #include <ranges>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Graphic.h"
+#include "ui/ColorHsv.h"
 
 void PelmorUtility::SetPlayerPrefBool(std::string_view key, bool state) {
     engine::Preferences::Shared().SetInt(key, state ? 1 : 0);
@@ -87,4 +90,46 @@ engine::Color PelmorUtility::SetHexColor(std::string_view hexColor) {
     if (parsed) return *parsed;
     engine::Log::Warning("colour: \"" + std::string(hexColor) + "\" is not an HTML colour, using transparent black");
     return engine::Color::Clear();
+}
+
+namespace {
+
+std::string TypeNameOf(const engine::Component* component) { return component ? component->TypeName() : "null"; }
+
+// The messages name the component's type so a wrongly wired screen is easy to find.
+std::string NoColorMessage(std::string_view action, const engine::Component* component) {
+    return std::string(action) + " obect of type " + TypeNameOf(component) + " because it does not have the attribute color!";
+}
+
+engine::Graphic* ColoredOrNull(engine::Component* component) { return dynamic_cast<engine::Graphic*>(component); }
+
+}  // namespace
+
+void PelmorUtility::SetAlpha(engine::Component* component, float alpha) {
+    engine::Graphic* graphic = ColoredOrNull(component);
+    if (!graphic) {
+        engine::Log::Warning(NoColorMessage("Can't set alpha to", component));
+        return;
+    }
+    graphic->SetColor(graphic->color().WithAlpha(alpha));
+}
+
+float PelmorUtility::GetBrightness(const engine::Component* component) {
+    const auto* graphic = dynamic_cast<const engine::Graphic*>(component);
+    if (!graphic) {
+        engine::Log::Error(NoColorMessage("Can't get Brightness of", component));
+        return -1;
+    }
+    return ToHsv(graphic->color()).v;
+}
+
+void PelmorUtility::SetBrightness(engine::Component* component, float brightness) {
+    engine::Graphic* graphic = ColoredOrNull(component);
+    if (!graphic) {
+        engine::Log::Warning(NoColorMessage("Can't set Brightness to", component));
+        return;
+    }
+    Hsv hsv = ToHsv(graphic->color());
+    hsv.v = brightness;
+    graphic->SetColor(FromHsv(hsv));
 }

@@ -1,9 +1,14 @@
 #pragma once
-// Small helpers shared by the screens: on/off flags in the preferences store
-// and colours written as HTML colour strings.
+// Small helpers shared by the screens: on/off flags in the preferences store,
+// colours written as HTML colour strings, and the alpha and brightness of
+// anything on screen that has a colour.
 #include <string_view>
 
 #include "engine/core/Math.h"
+
+namespace engine {
+class Component;
+}
 
 class PelmorUtility {
 public:
@@ -19,6 +24,15 @@ public:
     // else gives transparent black (0, 0, 0, 0).
     static engine::Color SetHexColor(std::string_view hexColor);
 
-    // The colour operations on interface components (SetAlpha, GetBrightness,
-    // SetBrightness) join here together with the interface components.
+    // Colour operations on interface components. Any graphic (image, raw
+    // image, label) has a colour; for another component (or none) they log
+    // the message naming its type and change nothing.
+
+    // Replaces the alpha, keeping red, green and blue.
+    static void SetAlpha(engine::Component* component, float alpha);
+    // The value (V) of the colour in hue-saturation-value; -1 without a colour.
+    static float GetBrightness(const engine::Component* component);
+    // Replaces the value (V), keeping hue and saturation; values above 1 give
+    // channels above 1. The result is opaque.
+    static void SetBrightness(engine::Component* component, float brightness);
 };

@@ -1,0 +1,69 @@
+#pragma once
+// A headless 1080 x 1920 screen with one canvas (1080 x 1920 reference, so a
+// world unit is 192 canvas units), rebuilt for every test.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+
+namespace widgets_test {
+
+inline constexpr float kCanvasUnitsPerWorldUnit = 192;
+
+class WidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clean();
+        engine::Display::SetSize(1080, 1920);
+        engine::ui::Install();
+        Scenes().Register("Widgets", [this](engine::Scene& scene) {
+            engine::GameObject& root = scene.CreateObject("Canvas");
+            canvas = &root.AddComponent<engine::Canvas>();
+            root.AddComponent<engine::CanvasScaler>();
+        });
+        Scenes().LoadSceneNow("Widgets");
+    }
+    void TearDown() override { Clean(); }
+
+    static void Clean() {
+        engine::Application::Instance().ResetForTests();
+        engine::Input::Reset();
+        engine::EventSystem::current().Reset();
+        engine::Display::Reset();
+        engine::Camera::main().Reset();
+    }
+
+    static engine::SceneManager& Scenes() { return engine::SceneManager::Instance(); }
+    static engine::Application& App() { return engine::Application::Instance(); }
+    static void Frames(int n) { engine::Application::Instance().StepFrames(n); }
+
+    engine::GameObject& Root() { return canvas->gameObject(); }
+    // A child of the canvas at a position (canvas units from its centre).
+    engine::GameObject& Child(const std::string& name, engine::Vec2 position = {}, engine::Vec2 size = {100, 100}) {
+        engine::GameObject& o = Root().AddChild(name);
+        o.transform().SetAnchoredPosition(position);
+        o.transform().SetSizeDelta(size);
+        return o;
+    }
+
+    engine::Canvas* canvas = nullptr;
+};
+
+inline void ExpectNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+}  // namespace widgets_test
