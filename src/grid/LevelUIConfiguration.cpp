@@ -11,7 +11,7 @@
 #include "engine/storage/Resources.h"
 #include "grid/LevelColorPallet.h"
 #include "progress/Constants.h"
-#include "progress/SavedFieldReader.h"
+#include "engine/storage/FieldReader.h"
 #include "progress/SharedRecordRegistry.h"
 
 namespace {
@@ -27,7 +27,7 @@ std::vector<LevelUIConfiguration::FontSize> ReadSizes(const nlohmann::json& list
     for (std::size_t i = 0; i < list.size(); ++i) {
         const nlohmann::json& entry = list[i];
         LevelUIConfiguration::FontSize size;
-        SavedFieldReader reader(entry, "level UI configuration");
+        engine::json::FieldReader reader(entry, "level UI configuration");
         const bool read = entry.is_object() && reader.Int32("gridColoums", size.gridColoums) &&
                           reader.Int32("fontSize", size.fontSize);
         if (read && size.gridColoums > 0 && size.fontSize > 0) sizes.push_back(size);
@@ -88,7 +88,7 @@ bool LevelUIConfiguration::ReadJsonOver(const nlohmann::json& object) {
         if (sizes.empty()) engine::Log::Error("level UI configuration: no usable font size, the previous sizes stay");
         else fontSizes = std::move(sizes);
     }
-    SavedFieldReader reader(object, "level UI configuration");
+    engine::json::FieldReader reader(object, "level UI configuration");
     std::int32_t id = SharedRecordRegistry::kNone;
     if (reader.InstanceId("levelColorPallet", id)) {
         // Make sure the one palette is registered before the reference is resolved.
