@@ -20,6 +20,7 @@
 #include "engine/time/Task.h"
 #include "engine/ui/AutomationBridge.h"
 #include "engine/ui/UiSystem.h"
+#include "scenes/popups/PopupTemplates.h"
 #include "services/AnalyticsSupport.h"
 
 namespace {
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     engine::AudioDevice::Instance().Open({.mute = app.Headless() || options.Has("mute")});
 
     RegisterDiagnosticScene();
+    RegisterPopupTemplates();
     const std::string first = options.Value("scene").value_or("Diagnostics");
     if (!engine::SceneManager::Instance().LoadSceneNow(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());

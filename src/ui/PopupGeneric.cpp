@@ -11,11 +11,13 @@
 #include "ui/PopupTexts.h"
 
 void PopupGeneric::Awake() {
-    // Handlers hold a weak handle: a button may outlive this component.
+    // The buttons are children of the popup and go first when it is destroyed,
+    // so their events are never unsubscribed from here; the handlers hold a
+    // weak handle in case the popup component goes alone.
     const engine::Ref<PopupGeneric> self(this);
     const auto bind = [&](const engine::Ref<engine::Button>& button, void (PopupGeneric::*handler)()) {
         if (engine::Button* b = button.Get())
-            buttonClicks_.Add(b->onClick, [self, handler] {
+            b->onClick.Subscribe([self, handler] {
                 if (PopupGeneric* popup = self.Get()) (popup->*handler)();
             });
     };

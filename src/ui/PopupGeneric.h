@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/events/Event.h"
 #include "ui/Popup.h"
 
 namespace engine {
@@ -51,7 +50,4 @@ protected:
 
     bool _autoCloseOnUndo = false;
     bool _autoCloseOnConfirm = false;
-
-private:
-    engine::Subscriptions buttonClicks_;
 };
