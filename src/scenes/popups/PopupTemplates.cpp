@@ -1,0 +1,8 @@
+#include "scenes/popups/PopupTemplates.h"
+
+void RegisterPopupTemplates() {
+    RegisterPopupGenericTemplate();
+    RegisterPopupGenericSingleButtonTemplate();
+    RegisterMessageBoxPopupTemplate();
+    RegisterLoadingPopupTemplate();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Registers the popup framework's templates with Prefabs, under "Popup/<name>":
+// PopupGeneric, PopupGenericSingleButton, MessageBoxPopup and LoadingPopup.
+// Safe to call again (the templates are replaced by the same ones).
+void RegisterPopupTemplates();
+
+// One per template file.
+void RegisterPopupGenericTemplate();
+void RegisterPopupGenericSingleButtonTemplate();
+void RegisterMessageBoxPopupTemplate();
+void RegisterLoadingPopupTemplate();

@@ -1,0 +1,53 @@
+#pragma once
+// The reusable question popup: a title, a description, a confirm button, an
+// optional undo button and an optional close button. It reports its buttons
+// through PopupEvents (or closes itself when told to), and the routers of the
+// scene act on its tag.
+//
+// The template fills in the references; Awake binds the buttons.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "ui/Popup.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+class PopupGeneric : public Popup {
+public:
+    engine::Ref<engine::Label> textTitle;
+    engine::Ref<engine::Label> textDescription;
+    engine::Ref<engine::Button> buttonConfirm;
+    engine::Ref<engine::Button> buttonUndo;
+    engine::Ref<engine::Button> buttonClose;
+    engine::Ref<engine::Label> textButtonConfirm;
+    engine::Ref<engine::Label> textButtonUndo;
+
+    // Tag, texts and which buttons show; the auto-close flags make the popup
+    // close (and destroy) itself instead of reporting that button.
+    virtual void Configure(std::string tag, std::string title, std::string description, bool confirmationPopup,
+                           bool closeButtonActive, bool autoCloseonUndo, bool autoCloseOnConfirm);
+
+    void OnConfirmTapped();
+    void OnUndoTapped();
+    // The close button: closes and destroys the popup.
+    void OnCloseTapped();
+
+    std::string TextButtonConfirm() const;
+    std::string TextButtonUndo() const;
+    bool AutoCloseOnUndo() const { return _autoCloseOnUndo; }
+    bool AutoCloseOnConfirm() const { return _autoCloseOnConfirm; }
+
+    void Describe(nlohmann::json& out) const override;
+
+protected:
+    void Awake() override;
+    // Sets a label's text when the template has that label.
+    static void SetText(const engine::Ref<engine::Label>& label, std::string text);
+    static void Show(const engine::Ref<engine::Button>& button, bool visible);
+
+    bool _autoCloseOnUndo = false;
+    bool _autoCloseOnConfirm = false;
+};
