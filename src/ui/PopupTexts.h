@@ -1,7 +1,6 @@
 #pragma once
 // The popup framework's texts by key from the standard-popup table, in the
-// current language. Stands in for the popup localisation manager until it
-// lands; every popup asks through this one function, so only its body moves.
+// current language; every popup asks through this one function.
 #include <string>
 #include <string_view>
 
