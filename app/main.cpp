@@ -22,6 +22,7 @@
 #include "engine/ui/AutomationBridge.h"
 #include "engine/ui/UiSystem.h"
 #include "progress/GameStartUpConfiguration.h"
+#include "scenes/fx/PlayFxTemplates.h"
 #include "scenes/popups/PopupTemplates.h"
 #include "services/AnalyticsSupport.h"
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     RegisterDiagnosticScene();
     engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
     RegisterPopupTemplates();
+    RegisterPlayFxTemplates();
     const std::string first = options.Value("scene").value_or("Diagnostics");
     if (!engine::SceneManager::Instance().LoadSceneNow(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());

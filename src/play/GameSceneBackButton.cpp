@@ -1,0 +1,72 @@
+#include "play/GameSceneBackButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "locale/LocalisationKeys.h"
+#include "locale/LocalisationManager.h"
+#include "progress/Constants.h"
+#include "ui/PopupEvents.h"
+#include "ui/PopupGeneric.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenTranstion.h"
+
+void GameSceneBackButton::Awake() {
+    if (!button) button = GetComponent<engine::Button>();
+    // The button may live on another object and go first: the handler only
+    // holds a weak handle back here, and nothing needs unsubscribing.
+    if (engine::Button* b = button.Get()) {
+        const engine::Ref<GameSceneBackButton> self(this);
+        b->onClick.Subscribe([self] {
+            if (GameSceneBackButton* back = self.Get(); back && back->isActiveAndEnabled()) back->OnButtonClicked();
+        });
+    }
+}
+
+void GameSceneBackButton::OnEnable() {
+    _answers.Add(PopupEvents::OnConfirmTappedPopupEvent, [this](Popup& p) { OnConfirmedGenericPopup(p); });
+    _answers.Add(PopupEvents::OnUndoTappedPopupEvent, [this](Popup& p) { OnUndoGenericPopup(p); });
+}
+
+void GameSceneBackButton::OnDisable() { _answers.Clear(); }
+
+void GameSceneBackButton::Update() {
+    if (listenToBackKey && engine::Input::GetKeyDown(engine::Key::Escape)) OnButtonClicked();
+}
+
+void GameSceneBackButton::OnButtonClicked() {
+    PopupManager& popups = PopupManager::Instance();
+    if (popups.IsPopupActive()) return;
+    Popup* opened = popups.OpenPopup(Constants::POPUP_GENERIC, false, false);
+    auto* question = dynamic_cast<PopupGeneric*>(opened);
+    if (!question) {
+        engine::Log::Error("GameSceneBackButton: \"PopupGeneric\" did not open as a question popup");
+        return;
+    }
+    question->Configure(Constants::POPUP_BACK_HOME_TAG, LocalisationManager::GetLocalisedText(Constants::QUIT_POP_TITLE),
+                        LocalisationManager::GetLocalisedText(Constants::QUIT_POP_CONTENT), true, true, false, false);
+    // Confirm keeps the player in the level, so it reads "No"; undo leaves ("Yes").
+    if (engine::Label* stay = question->textButtonConfirm.Get())
+        stay->SetText(LocalisationManager::GetLocalisedText(LocalisationKeys::Gameplay::GEN_UNDO_BUTTON));
+    if (engine::Label* leave = question->textButtonUndo.Get())
+        leave->SetText(LocalisationManager::GetLocalisedText(LocalisationKeys::Gameplay::GEN_CONFIRM_BUTTON));
+}
+
+void GameSceneBackButton::OnConfirmedGenericPopup(Popup& popup) {
+    if (!routeAnswers || popup.TagGeneric() != Constants::POPUP_BACK_HOME_TAG) return;
+    PopupManager::Instance().CloseCurrentActivePopup(true);
+}
+
+void GameSceneBackButton::OnUndoGenericPopup(Popup& popup) {
+    if (!routeAnswers || popup.TagGeneric() != Constants::POPUP_BACK_HOME_TAG) return;
+    PopupManager::Instance().CloseCurrentActivePopup(true);
+    ScreenTranstion::PerformTransition(LeaveDestination(), kLeaveTransitionSeconds, engine::Color::White());
+}
+
+std::string GameSceneBackButton::LeaveDestination() {
+    const std::string active = engine::SceneManager::Instance().ActiveSceneName();
+    return active == Constants::GAME_CATEGORY_SCENE ? Constants::CATEGORY_SCENE : Constants::HOME_SCENE;
+}

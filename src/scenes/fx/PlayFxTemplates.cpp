@@ -1,0 +1,7 @@
+#include "scenes/fx/PlayFxTemplates.h"
+
+void RegisterPlayFxTemplates() {
+    RegisterFlyingStarTemplate();
+    RegisterStarParticleBurstTemplate();
+    RegisterCompletionFaceTemplate();
+}
