@@ -1,5 +1,5 @@
 // The face that takes a letter's place when the level is complete: a happy
-// colour emoji on a soft light disc, filling its cell; each one picks its
+// colour emoji on a soft white disc, filling its cell; each one picks its
 // own face so the board laughs in many ways.
 #include <array>
 
@@ -19,7 +19,7 @@ constexpr std::array<const char*, 12> kFaces{
     "\xF0\x9F\x98\x86", "\xF0\x9F\x98\x8A", "\xF0\x9F\x98\x8D", "\xF0\x9F\xA4\xA9",
     "\xF0\x9F\xA5\xB3", "\xF0\x9F\x98\x8E", "\xF0\x9F\xA4\x97", "\xF0\x9F\x98\x8B",
 };
-constexpr engine::Color kGlow{1.0f, 0.96f, 0.78f, 0.85f};
+constexpr engine::Color kGlow{1.0f, 1.0f, 1.0f, 0.6f};
 
 void Inset(engine::GameObject& object, float margin) {
     engine::RectTransform& t = object.transform();

@@ -1,6 +1,6 @@
 // The star that flies from a found letter to the counter: our own plump
-// five-pointed star, a warm gold gradient inside a darker amber rim, a pale
-// halo round the rim and a glint in its upper left.
+// five-pointed star, gold with a lighter bevelled face inside a darker amber
+// rim, a soft pale halo round the rim and a glint in its upper left.
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
@@ -16,18 +16,21 @@ constexpr float kStarSize = 104;  // canvas units: a little larger than a 10-col
 // Points at radii 42 and 19 round (50, 53): low enough inside the box for the halo.
 constexpr const char* kStarPath =
     "M50.0 11.0 L61.2 37.6 L89.9 40.0 L68.1 58.9 L74.7 87.0 L50.0 72.0 L25.3 87.0 L31.9 58.9 L10.1 40.0 L38.8 37.6 Z";
+// The same star at 0.6 of the size, a little higher: the lit face of the bevel.
+constexpr const char* kFacePath =
+    "M50.0 25.5 L56.8 41.2 L73.8 42.8 L60.9 54.1 L64.7 70.7 L50.0 62.0 L35.3 70.7 L39.1 54.1 L26.2 42.8 L43.2 41.2 Z";
 
+// Flat layers only (the sprite rasteriser draws plain fills and strokes
+// best): two faint wide strokes for the soft halo, the amber rim, the gold
+// body, its lighter face and a glint.
 std::string StarDocument() {
-    const std::string path = kStarPath;
+    const std::string star = kStarPath;
     return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
-<defs>
-<linearGradient id="gold" x1="0" y1="0" x2="0" y2="1">
-<stop offset="0" stop-color="#fff27a"/><stop offset="0.55" stop-color="#ffc93a"/><stop offset="1" stop-color="#ff9f1c"/>
-</linearGradient>
-</defs>
-<path d=")svg" + path + R"svg(" fill="none" stroke="#fff4b8" stroke-opacity="0.55" stroke-width="16" stroke-linejoin="round"/>
-<path d=")svg" + path + R"svg(" fill="url(#gold)" stroke="#e8890c" stroke-width="6" stroke-linejoin="round"/>
-<path d="M36 42 C40 36 46 33 50 33 C47 38 44 43 42 48 C39 47 37 45 36 42 Z" fill="#ffffff" fill-opacity="0.75"/>
+<path d=")svg" + star + R"svg(" fill="none" stroke="#fff1a8" stroke-opacity="0.35" stroke-width="18" stroke-linejoin="round"/>
+<path d=")svg" + star + R"svg(" fill="none" stroke="#ffe27a" stroke-opacity="0.55" stroke-width="11" stroke-linejoin="round"/>
+<path d=")svg" + star + R"svg(" fill="#ffc21f" stroke="#e88a06" stroke-width="6" stroke-linejoin="round"/>
+<path d=")svg" + std::string(kFacePath) + R"svg(" fill="#ffdf5e" stroke="#ffdf5e" stroke-width="5" stroke-linejoin="round"/>
+<path d="M37 41 C40 36 45 33 49 32 C47 37 44 42 42 46 C39.5 45 38 43.5 37 41 Z" fill="#ffffff" fill-opacity="0.85"/>
 </svg>)svg";
 }
 

@@ -1,5 +1,5 @@
 // The sparkle at the star counter: a quick ring of small golden stars that
-// fly out, fall a little and fade to a pale cream.
+// fly out, fall a little and fade out warming to orange.
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
@@ -22,8 +22,8 @@ void BuildStarParticleBurst(engine::GameObject& root) {
     burst.lifetimeVariation = 0.35f;
     burst.startSize = 30;
     burst.endSize = 6;
-    burst.startColor = {1.0f, 0.82f, 0.25f, 1};
-    burst.endColor = {1.0f, 0.97f, 0.80f, 0};
+    burst.startColor = {1.0f, 0.80f, 0.15f, 1};
+    burst.endColor = {1.0f, 0.55f, 0.10f, 0};
     burst.gravity = {0, -600};
     burst.spreadDegrees = 360;
 }
