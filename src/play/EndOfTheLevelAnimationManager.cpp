@@ -1,5 +1,7 @@
 #include "play/EndOfTheLevelAnimationManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
@@ -88,4 +90,9 @@ void EndOfTheLevelAnimationManager::StartCompletionAnimation() {
 engine::Routine EndOfTheLevelAnimationManager::RaiseCompletedAfterPause() {
     co_await engine::WaitForSeconds{kPauseBeforeEvent};
     EventManager::CallLevelCompleteAnimationCompleted();
+}
+
+void EndOfTheLevelAnimationManager::Describe(nlohmann::json& out) const {
+    out["levelCompleted"] = _levelCompleted;
+    out["animationStarted"] = _animationStarted;
 }

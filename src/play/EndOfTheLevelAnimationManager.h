@@ -11,6 +11,8 @@
 // animation is empty and the event follows 0.4 s after it starts.
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -40,6 +42,8 @@ public:
     bool LevelCompleted() const { return _levelCompleted; }
     bool AnimationStarted() const { return _animationStarted; }
     const engine::Sequence& sequence() const { return _sequence; }
+
+    void Describe(nlohmann::json& out) const override;
 
 protected:
     void Awake() override;

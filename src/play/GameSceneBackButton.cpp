@@ -16,14 +16,24 @@
 
 void GameSceneBackButton::Awake() {
     if (!button) button = GetComponent<engine::Button>();
+    BindButton();
+}
+
+// Again at the start, for a button given after this component woke up.
+void GameSceneBackButton::Start() { BindButton(); }
+
+void GameSceneBackButton::BindButton() {
+    engine::Button* b = button.Get();
+    if (!b || _bound == b) return;
+    _bound = b;
     // The button may live on another object and go first: the handler only
     // holds a weak handle back here, and nothing needs unsubscribing.
-    if (engine::Button* b = button.Get()) {
-        const engine::Ref<GameSceneBackButton> self(this);
-        b->onClick.Subscribe([self] {
-            if (GameSceneBackButton* back = self.Get(); back && back->isActiveAndEnabled()) back->OnButtonClicked();
-        });
-    }
+    const engine::Ref<GameSceneBackButton> self(this);
+    const engine::Ref<engine::Button> from(b);
+    b->onClick.Subscribe([self, from] {
+        GameSceneBackButton* back = self.Get();
+        if (back && back->isActiveAndEnabled() && back->_bound == from.Get()) back->OnButtonClicked();
+    });
 }
 
 void GameSceneBackButton::OnEnable() {

@@ -41,10 +41,14 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
 private:
+    void BindButton();
+
+    engine::Ref<engine::Button> _bound;
     engine::Subscriptions _answers;
 };

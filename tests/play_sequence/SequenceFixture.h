@@ -45,23 +45,23 @@
 
 namespace sequencetest {
 
-struct WordSpec {
+struct PlacedWord {
     const char* text;
     int row, column, dRow, dColumn;
     WordStatus status;
 };
 
-inline const std::vector<WordSpec>& WordSpecs() {
-    static const std::vector<WordSpec> specs{
+inline const std::vector<PlacedWord>& PlacedWords() {
+    static const std::vector<PlacedWord> placed{
         {"WORD", 0, 0, 0, 1, WordStatus::Visibile},         {"STAR", 4, 0, 0, 1, WordStatus::Visibile},
         {"SEJO", 0, 4, 1, 0, WordStatus::Visibile},         {"AGMR", 1, 0, 1, 1, WordStatus::Visibile},
         {"BGL", 1, 1, 1, 0, WordStatus::Visibile},          {"CHMA", 1, 2, 1, 0, WordStatus::PartiallyHidden},
         {"FGHI", 2, 0, 0, 1, WordStatus::Hidden},
     };
-    return specs;
+    return placed;
 }
 
-inline LevelWord MakeWord(const WordSpec& s) {
+inline LevelWord MakeWord(const PlacedWord& s) {
     std::vector<engine::Vec2> cells;
     const int letters = static_cast<int>(std::string_view(s.text).size());
     for (int i = 0; i < letters; ++i)
@@ -72,7 +72,7 @@ inline LevelWord MakeWord(const WordSpec& s) {
 inline Level WordsLevel(const std::function<void(LevelWord&)>& change = {}) {
     Level level = testsupport::LevelFromRows({"WORDS", "ABCDE", "FGHIJ", "KLMNO", "STARX"});
     std::vector<LevelWord> words;
-    for (const WordSpec& s : WordSpecs()) {
+    for (const PlacedWord& s : PlacedWords()) {
         words.push_back(MakeWord(s));
         if (change) change(words.back());
     }

@@ -141,6 +141,20 @@ TEST_F(BackButtonTest, WithoutRoutingTheAnswersAreLeftToTheScenesRouter) {
     EXPECT_EQ(SceneName(), "GridTestScene");
 }
 
+TEST_F(BackButtonTest, AButtonElsewhereGivenAfterWakingUpAsksToo) {
+    engine::GameObject& header = scene.canvas->AddChild("Header");
+    header.AddComponent<engine::Image>();
+    auto& headerButton = header.AddComponent<engine::Button>();
+    auto& other = scene.canvas->AddChild("Back").AddComponent<GameSceneBackButton>();
+    other.listenToBackKey = false;
+    other.button = &headerButton;
+    Frames(1);
+    headerButton.Press();
+    Frames(1);
+    ASSERT_NE(Question(), nullptr);
+    EXPECT_EQ(Question()->TagGeneric(), "PopupBackHome");
+}
+
 TEST_F(BackButtonTest, TheBackKeyCanBeLeftToAnotherRouter) {
     back->listenToBackKey = false;
     Ask(Press::BackKey);

@@ -26,7 +26,7 @@ protected:
 // Cells of the Visibile words, a shared one counted once per word.
 int VisibleLetters() {
     int n = 0;
-    for (const WordSpec& s : WordSpecs())
+    for (const PlacedWord& s : PlacedWords())
         if (s.status == WordStatus::Visibile) n += static_cast<int>(std::string_view(s.text).size());
     return n;
 }

@@ -31,7 +31,7 @@ protected:
 
 struct DirectionCase {
     const char* name;
-    WordSpec word;
+    PlacedWord word;
     Direction expected;
 };
 
