@@ -87,7 +87,7 @@ void BuildPopupVictory(engine::GameObject& root) {
     engine::GameObject& safeArea = root.AddChild(PopupManagerCanvasHelper::kSafeAreaName);
     Fill(safeArea);
 
-    engine::GameObject& card = Card(safeArea, {900, 820});
+    engine::GameObject& card = Card(safeArea, {900, 720});
     Badge(card, "\uF091");  // trophy
 
     engine::GameObject& titleObject = FromTop(card, "Title", 122, {780, 96});
