@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SvgLibrary.h"
@@ -69,4 +71,8 @@ void BackgroundManager::Start() {
     }
     if (auto texture = LoadTexture(backgrounds[*currentIndex_], kTextureWidth, kTextureHeight))
         surface->SetTexture(std::move(texture));
+}
+
+void BackgroundManager::Describe(nlohmann::json& out) const {
+    if (currentIndex_ && *currentIndex_ < backgrounds.size()) out["background"] = backgrounds[*currentIndex_];
 }

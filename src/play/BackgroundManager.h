@@ -40,6 +40,8 @@ public:
     // The index shown; none before the scene started or without pictures.
     std::optional<std::size_t> currentIndex() const { return currentIndex_; }
 
+    void Describe(nlohmann::json& out) const override;
+
 protected:
     void Start() override;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -128,4 +130,9 @@ void GameManager::OpenWinPopup() {
 void GameManager::CompleteTutorial() {
     PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::TUTORIAL_COMPLETED, true);
     ScreenTranstion::PerformTransition(Constants::ARCADE_SCENE, kTutorialToArcadeSeconds);
+}
+
+void GameManager::Describe(nlohmann::json& out) const {
+    out["wordsFound"] = _numbersOfWordsFound;
+    if (_level) out["wordsToFind"] = _level->GetNumberOfNonHiddenWordToFind();
 }

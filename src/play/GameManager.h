@@ -50,6 +50,8 @@ public:
     // the second ends the run.
     void EventManagerOnUserDidFinishTimeOnArcadeMode();
 
+    void Describe(nlohmann::json& out) const override;
+
 protected:
     void OnEnable() override;
     void Awake() override;
