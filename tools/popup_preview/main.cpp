@@ -1,6 +1,6 @@
 // Shows one popup template over a game-like screen and writes a PNG, for
 // checking the popups' looks by eye:
-//   popup_preview generic|single|toast|loading OUT.png [WIDTHxHEIGHT]
+//   popup_preview generic|single|toast|loading|victory OUT.png [WIDTHxHEIGHT]
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -101,6 +101,7 @@ bool Show(std::string_view what) {
         return true;
     }
     if (what == "loading") return popups.OpenPopupAnimation("LoadingPopup", Animation::PushIn, 0.5f, false, false) != nullptr;
+    if (what == "victory") return popups.OpenPopupAnimation("PopupVictory", Animation::PushIn, 0.8f, false, false) != nullptr;
     if (what == "toast") return MessageBoxPopupManager::ShopPopup("You already found this word!", 2, true, 0.1f) != nullptr;
     return false;
 }
@@ -109,7 +110,7 @@ bool Show(std::string_view what) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: popup_preview generic|single|toast|loading OUT.png [WIDTHxHEIGHT]\n");
+        std::fprintf(stderr, "usage: popup_preview generic|single|toast|loading|victory OUT.png [WIDTHxHEIGHT]\n");
         return 2;
     }
     int width = 1080, height = 1920;

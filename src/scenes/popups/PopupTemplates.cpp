@@ -5,4 +5,5 @@ void RegisterPopupTemplates() {
     RegisterPopupGenericSingleButtonTemplate();
     RegisterMessageBoxPopupTemplate();
     RegisterLoadingPopupTemplate();
+    RegisterPopupVictoryTemplate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the popup framework's templates with Prefabs, under "Popup/<name>":
-// PopupGeneric, PopupGenericSingleButton, MessageBoxPopup and LoadingPopup.
+// PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup and
+// PopupVictory (a plain stand-in for the full win popup).
 // Safe to call again (the templates are replaced by the same ones).
 void RegisterPopupTemplates();
 
@@ -9,3 +10,4 @@ void RegisterPopupGenericTemplate();
 void RegisterPopupGenericSingleButtonTemplate();
 void RegisterMessageBoxPopupTemplate();
 void RegisterLoadingPopupTemplate();
+void RegisterPopupVictoryTemplate();

@@ -1,0 +1,78 @@
+#include "play/BackgroundManager.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/render/SvgLibrary.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "progress/GameData.h"
+
+std::vector<std::string> BackgroundManager::ShippedBackgrounds() {
+    return {"Backgrounds/Dawn", "Backgrounds/Meadow", "Backgrounds/Lagoon", "Backgrounds/Dusk"};
+}
+
+std::optional<std::size_t> BackgroundManager::BackgroundIndex(std::int32_t levelsCompleted, std::int32_t everyXLevels,
+                                                              std::size_t count) {
+    if (count == 0) return std::nullopt;
+    const std::int64_t step = std::max<std::int32_t>(everyXLevels, 1);
+    // 64 bits: the lowest LevelsCompleted minus one does not wrap.
+    const std::int64_t index = (std::int64_t{levelsCompleted} - 1) / step;
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(count) - 1));
+}
+
+std::shared_ptr<engine::Texture2D> BackgroundManager::LoadTexture(const std::string& resourcePath, int width,
+                                                                  int height) {
+    SDL_Surface* drawn = engine::Svg::Raster(resourcePath, width, height);
+    if (!drawn) {
+        engine::Log::Error("BackgroundManager: cannot draw the background \"" + resourcePath + "\"");
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) {
+        engine::Log::Error("BackgroundManager: cannot convert the background \"" + resourcePath + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    auto texture = std::make_shared<engine::Texture2D>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        const std::uint8_t* row = bytes + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const std::uint8_t* p = row + 4 * x;
+            texture->SetPixel(x, y, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+void BackgroundManager::Start() {
+    const std::int32_t levelsCompleted = GameData::Shared().LevelsCompleted;
+    if (changeBackgroundEveryXLevels < 1)
+        engine::Log::Warning("BackgroundManager: a background every " + std::to_string(changeBackgroundEveryXLevels) +
+                             " levels is read as every level");
+    currentIndex_ = BackgroundIndex(levelsCompleted, changeBackgroundEveryXLevels, backgrounds.size());
+    if (!currentIndex_) {
+        engine::Log::Warning("BackgroundManager: no backgrounds set; the scene keeps its own");
+        return;
+    }
+    auto* surface = gameObject().GetComponent<engine::RawImage>();
+    if (!surface) {
+        engine::Log::Error("BackgroundManager: no RawImage on \"" + gameObject().Name() + "\" to show the background on");
+        return;
+    }
+    if (auto texture = LoadTexture(backgrounds[*currentIndex_], kTextureWidth, kTextureHeight))
+        surface->SetTexture(std::move(texture));
+}
+
+void BackgroundManager::Describe(nlohmann::json& out) const {
+    if (currentIndex_ && *currentIndex_ < backgrounds.size()) out["background"] = backgrounds[*currentIndex_];
+}

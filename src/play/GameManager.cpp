@@ -1,0 +1,138 @@
+#include "play/GameManager.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Log.h"
+#include "grid/GridUtility.h"
+#include "grid/InputEventManager.h"
+#include "locale/LocalisationKeys.h"
+#include "locale/LocalisationManager.h"
+#include "progress/Constants.h"
+#include "progress/ConstantsPlayerPrefs.h"
+#include "progress/EventManager.h"
+#include "puzzle/GameplayData.h"
+#include "ui/MessageBoxPopupManager.h"
+#include "ui/PelmorUtility.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenTranstion.h"
+
+namespace {
+
+// The "already found" toast: two seconds, a tenth of the screen below the top.
+constexpr float kAlreadyFoundSeconds = 2;
+constexpr float kAlreadyFoundFromBorder = 0.1f;
+
+GridUtility* FindGridUtility(const engine::Scene& scene) {
+    for (const auto& root : scene.RootObjects())
+        if (auto* grid = root->GetComponentInChildren<GridUtility>(true)) return grid;
+    return nullptr;
+}
+
+}  // namespace
+
+void GameManager::OnEnable() {
+    subscriptions_.Add(InputEventManager::UserDidSelectFirstCell,
+                       [this](engine::GameObject& cell) { FirstCellSelected(cell); });
+    subscriptions_.Add(InputEventManager::UserDidStopDragging, [this](engine::GameObject& cell) { UserStopDragging(cell); });
+    subscriptions_.Add(EventManager::UserDidFoundAWord, [this](const LevelWord& word) { UserDidFoundAWord(word); });
+    subscriptions_.Add(EventManager::LevelCompleteAnimationCompleted, [this] { FinalAnimationCompleted(); });
+    subscriptions_.Add(EventManager::UserDidFinishTimeOnArcadeMode,
+                       [this] { EventManagerOnUserDidFinishTimeOnArcadeMode(); });
+}
+
+void GameManager::Awake() { _level = &GameplayData::Shared(); }
+
+void GameManager::Start() {
+    _gridUtility = FindGridUtility(gameObject().GetScene());
+    if (!_gridUtility) engine::Log::Error("GameManager: the scene has no GridUtility; selections find nothing");
+    // A resumed level counts the listed words found before.
+    _numbersOfWordsFound = static_cast<std::int32_t>(std::ranges::count_if(
+        _level->WordsFound, [](const LevelWord& word) { return word.Availability != WordStatus::Hidden; }));
+}
+
+void GameManager::OnDisable() { subscriptions_.Clear(); }
+
+GridUtility* GameManager::Grid() {
+    if (!_gridUtility) _gridUtility = FindGridUtility(gameObject().GetScene());
+    return _gridUtility;
+}
+
+void GameManager::FirstCellSelected(engine::GameObject& cell) { _firstSelectedObject = &cell; }
+
+void GameManager::UserStopDragging(engine::GameObject& cell) {
+    engine::GameObject* first = _firstSelectedObject.Get();
+    GridUtility* grid = Grid();
+    if (!first || !grid) return;
+    const std::string text = grid->GetWordFromSelecition(first, &cell);
+    if (text.empty()) return;
+
+    const auto& words = _level->Words;
+    const auto entry = std::ranges::find(words, text, &LevelWord::Word);
+    if (entry == words.end()) return;
+    // Copied: the handlers below change the level's lists.
+    const LevelWord word = *entry;
+
+    if (_level->IsWordFound(text, WordStatus::Visibile) || _level->IsWordFound(text, WordStatus::PartiallyHidden)) {
+        EventManager::CallUserDidFoundWord(word);
+    } else if (word.Availability == WordStatus::Hidden) {
+        if (_level->IsWordFound(text, WordStatus::Hidden)) {
+            engine::Log::Info("Call hidden word found");
+            EventManager::CallUserDidFoundAHiddenWord(word);
+        } else {
+            MessageBoxPopupManager::ShopPopup(
+                LocalisationManager::GetLocalisedText(LocalisationKeys::Gameplay::MESSAGE_POP_WORD_ALREDY_FOUND),
+                kAlreadyFoundSeconds, true, kAlreadyFoundFromBorder, nullptr);
+        }
+    }
+    // A listed word found before is ignored.
+}
+
+void GameManager::UserDidFoundAWord(const LevelWord&) { UpdateWOrdCount(); }
+
+void GameManager::UpdateWOrdCount() {
+    ++_numbersOfWordsFound;
+    if (_numbersOfWordsFound == _level->GetNumberOfNonHiddenWordToFind()) EventManager::CallUsedDidCompleteLevel();
+}
+
+void GameManager::FinalAnimationCompleted() {
+    const std::string scene = engine::SceneManager::Instance().ActiveSceneName();
+    if (scene == Constants::ARCADE_SCENE) {
+        ScreenTranstion::PerformTransition(Constants::ARCADE_SCENE, kArcadeReloadSeconds);
+    } else if (scene == Constants::TUTORIAL_SCENE) {
+        CompleteTutorial();
+    } else {
+        OpenWinPopup();
+    }
+}
+
+void GameManager::EventManagerOnUserDidFinishTimeOnArcadeMode() {
+    if (!PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::IS_FIRST_TIME_ARCADE_MODE)) {
+        PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::IS_FIRST_TIME_ARCADE_MODE, true);
+        PopupManager::Instance().OpenPopupAnimation(Constants::POPUP_ARCADE_MODE_GAME_OVER, Animation::RigtoToLefet,
+                                                    Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION, false, false);
+        return;
+    }
+    EventManager::CallUserDidGameOverOnOrcadeMode();
+    PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::IS_FIRST_TIME_ARCADE_MODE, false);
+    OpenWinPopup();
+}
+
+void GameManager::OpenWinPopup() {
+    PopupManager::Instance().OpenPopupAnimation(Constants::POPUP_WIN, Animation::PushIn,
+                                                Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION, false, false);
+}
+
+void GameManager::CompleteTutorial() {
+    PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::TUTORIAL_COMPLETED, true);
+    ScreenTranstion::PerformTransition(Constants::ARCADE_SCENE, kTutorialToArcadeSeconds);
+}
+
+void GameManager::Describe(nlohmann::json& out) const {
+    out["wordsFound"] = _numbersOfWordsFound;
+    if (_level) out["wordsToFind"] = _level->GetNumberOfNonHiddenWordToFind();
+}

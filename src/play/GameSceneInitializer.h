@@ -1,0 +1,36 @@
+#pragma once
+// Chooses the classic level of "GameScene" and loads or resumes it, when the
+// component is created: it must be the scene's first component, so the level
+// is in place before any other component wakes or starts.
+//
+//   1. "gamedata.json" is read over the player record.
+//   2. No current level: the first level of the list becomes current and
+//      starts fresh.
+//   3. Otherwise "levelData.json" is read over the level in play; a different
+//      level name starts the current level fresh, the same one resumes it
+//      with its finds, stars and bar colours.
+//   4. Starting fresh loads the level resource (0 stars) and writes
+//      "levelData.json" at once.
+//
+// A current level whose resource is missing (a renamed level) is logged and
+// the first level of the list is started instead, so the scene never opens
+// on a stale or empty table.
+#include <string>
+
+#include "engine/core/Component.h"
+
+class GameData;
+
+class GameSceneInitializer : public engine::Component {
+public:
+    // The four steps above; run by Awake.
+    void PrepareClassicLevel();
+
+protected:
+    void Awake() override;
+
+    GameData* _gameData = nullptr;
+
+private:
+    void StartFresh(const std::string& levelName);
+};

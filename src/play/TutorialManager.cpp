@@ -1,0 +1,3 @@
+#include "play/TutorialManager.h"
+
+void TutorialManager::FinalAnimationCompleted() { CompleteTutorial(); }

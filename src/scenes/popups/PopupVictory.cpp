@@ -1,0 +1,123 @@
+// "Popup/PopupVictory": a plain win card that stands in for the full win
+// popup (star flights, star bar, gift box, rewarded doubles) until that one
+// is built. It shows the stars the level earned and a next button that goes
+// on the way the full popup's next button will: from "GameScene" (and any
+// scene not named below) a 2 s white transition to "GameScene"; from the
+// arcade scene to the arcade again once a first run has been completed, else
+// home; from the tutorial into the arcade; in a category on to its next
+// level (the full popup also handles the finished category).
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/events/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "locale/LocalisationKeys.h"
+#include "locale/LocalisedTextBehaviour.h"
+#include "progress/Constants.h"
+#include "progress/ConstantsPlayerPrefs.h"
+#include "puzzle/GameplayData.h"
+#include "scenes/popups/PopupLook.h"
+#include "scenes/popups/PopupTemplates.h"
+#include "ui/PelmorUtility.h"
+#include "ui/Popup.h"
+#include "ui/PopupManagerCanvasHelper.h"
+#include "ui/ScreenTranstion.h"
+
+using namespace popuplook;
+
+namespace {
+
+constexpr float kNextTransitionSeconds = 2;
+constexpr engine::Color kStarGold{1.0f, 0.78f, 0.24f, 1};
+
+// Where the next button leads from the scene the level was played in.
+std::string SceneAfterWin(const std::string& activeScene) {
+    if (activeScene == Constants::ARCADE_SCENE) {
+        if (PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::COMPLETED_ARCADE_FOR_THE_FIRST_TIME))
+            return Constants::ARCADE_SCENE;
+        PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::COMPLETED_ARCADE_FOR_THE_FIRST_TIME, true);
+        return Constants::HOME_SCENE;
+    }
+    if (activeScene == Constants::TUTORIAL_SCENE) return Constants::ARCADE_SCENE;
+    if (activeScene == Constants::GAME_CATEGORY_SCENE) return Constants::GAME_CATEGORY_SCENE;
+    return Constants::GAME_SCENE;
+}
+
+}  // namespace
+
+// The stand-in's own component (named so the scene dump reads plainly).
+class PopupVictoryPlaceholder final : public Popup {
+public:
+    engine::Ref<engine::Label> starsLabel;
+    engine::Ref<engine::Button> nextButton;
+
+protected:
+    void Awake() override {
+        // The button is a child and goes first when the popup is destroyed, so
+        // its event keeps the handler; the handler holds a weak handle.
+        const engine::Ref<PopupVictoryPlaceholder> self(this);
+        if (engine::Button* button = nextButton.Get())
+            button->onClick.Subscribe([self] {
+                if (PopupVictoryPlaceholder* popup = self.Get()) popup->OnNextLevelButtonPressed();
+            });
+    }
+    void OnEnable() override {
+        if (engine::Label* label = starsLabel.Get()) label->SetText(std::to_string(GameplayData::Shared().StarsGained));
+    }
+
+private:
+    void OnNextLevelButtonPressed() {
+        // One transition however often it is tapped while the screen fades.
+        if (engine::Button* button = nextButton.Get()) button->SetInteractable(false);
+        const std::string scene = SceneAfterWin(engine::SceneManager::Instance().ActiveSceneName());
+        ScreenTranstion::PerformTransition(scene, kNextTransitionSeconds, engine::Color::White());
+    }
+};
+
+namespace {
+
+void BuildPopupVictory(engine::GameObject& root) {
+    Fill(root);
+    auto& popup = root.AddComponent<PopupVictoryPlaceholder>();
+    root.AddComponent<PopupManagerCanvasHelper>();
+    engine::GameObject& safeArea = root.AddChild(PopupManagerCanvasHelper::kSafeAreaName);
+    Fill(safeArea);
+
+    engine::GameObject& card = Card(safeArea, {900, 720});
+    Badge(card, "\uF091");  // trophy
+
+    engine::GameObject& titleObject = FromTop(card, "Title", 122, {780, 96});
+    engine::Label& title = Text(titleObject, "", 60, kInk, engine::TextAnchor::MiddleCenter, true);
+    title.SetBestFit(true, 36, 60);
+    titleObject.AddComponent<LocalisedTextBehaviour>().TextKey = LocalisationKeys::Win::WIN_POP_TITLE;
+
+    // The stars: a gold star beside their number, on a soft pill.
+    engine::GameObject& stars = FromTop(card, "Stars", 262, {420, 200});
+    Rounded(stars, kSoft, 100);
+    Disc(Centred(stars, "StarBack", {150, 150}), kCard).gameObject().transform().SetAnchoredPosition({-100, 0});
+    engine::GameObject& starIcon = Centred(stars, "StarIcon", {120, 120});
+    starIcon.transform().SetAnchoredPosition({-100, 0});
+    engine::Image& star = starIcon.AddComponent<engine::Image>();
+    star.SetSprite(engine::Sprite::Star());
+    star.SetColor(kStarGold);
+    star.SetRaycastTarget(false);
+    engine::GameObject& countObject = Centred(stars, "StarsGained", {200, 140});
+    countObject.transform().SetAnchoredPosition({80, 0});
+    engine::Label& count = Text(countObject, "0", 88, kAccent, engine::TextAnchor::MiddleCenter, true);
+    count.SetBestFit(true, 40, 88);
+
+    engine::GameObject& nextObject = FromBottom(card, "ButtonNext", 72, {460, kButtonHeight});
+    PillButton next = Pill(nextObject, "", kAccent, kAccentLip, engine::Color::White());
+    next.caption.gameObject().AddComponent<LocalisedTextBehaviour>().TextKey = LocalisationKeys::Win::WIN_POP_NEXT_BUTTON;
+
+    popup.starsLabel = &count;
+    popup.nextButton = &next.button;
+}
+
+}  // namespace
+
+void RegisterPopupVictoryTemplate() { engine::Prefabs::Register("Popup/PopupVictory", BuildPopupVictory); }
