@@ -55,6 +55,10 @@ GameSceneObjects BuildGameSceneLayout(engine::Scene& scene) {
     gamescene::BuildHeader(safeArea, objects);
     gamescene::BuildTable(safeArea, objects);
     gamescene::BuildWordList(safeArea, objects);
+    // Last, so what flies to the counters draws over the table and the list.
+    engine::GameObject& effects = safeArea.AddChild(names::Effects);
+    effects.transform().Stretch();
+    objects.effects = &effects;
 
     engine::GameObject& managers = scene.CreateObject(names::Managers);
     managers.AddComponent<TweenInitializer>();

@@ -20,6 +20,7 @@
 //       LineDrawer              the bar layer (moved under Grid when the cells are built)
 //       WordListPanel           "Shadow*" layers, then:
 //         WordList              white panel, VerticalLayoutGroup; rows "Row1".."Row3"
+//       Effects                 over everything: flying stars, bursts
 //   Managers                    TweenInitializer, BottomSpaceCalulcator
 //
 // Components start in the order they were added, so the table's components
@@ -48,6 +49,7 @@ inline constexpr const char* LineDrawer = "LineDrawer";
 inline constexpr const char* WordListPanel = "WordListPanel";
 inline constexpr const char* WordList = "WordList";
 inline constexpr std::array<const char*, 3> WordRows{"Row1", "Row2", "Row3"};
+inline constexpr const char* Effects = "Effects";
 inline constexpr const char* Managers = "Managers";
 // Children that carry the text of a display, and the star counter's icon.
 inline constexpr const char* Label = "Label";
@@ -68,6 +70,7 @@ struct GameSceneObjects {
     engine::GameObject* lineDrawer = nullptr;
     engine::GameObject* wordList = nullptr;
     std::array<engine::GameObject*, 3> wordRows{};
+    engine::GameObject* effects = nullptr;
     engine::GameObject* managers = nullptr;
 };
 

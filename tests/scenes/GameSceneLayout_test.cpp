@@ -189,6 +189,7 @@ TEST_F(GameSceneTest, EveryNamedPartIsWhereTheLevelComponentsLookForIt) {
         {"WordListPanel/WordList/Row1", [](const engine::GameObject& o) { return o.GetComponent<engine::GridLayoutGroup>() != nullptr; }},
         {"WordListPanel/WordList/Row2", [](const engine::GameObject& o) { return o.GetComponent<engine::GridLayoutGroup>() != nullptr; }},
         {"WordListPanel/WordList/Row3", [](const engine::GameObject& o) { return o.GetComponent<engine::GridLayoutGroup>() != nullptr; }},
+        {"Effects", [](const engine::GameObject& o) { return o.Parent()->Children().back().get() == &o; }},
         {"/Managers", [](const engine::GameObject& o) {
              return o.GetComponent<TweenInitializer>() && o.GetComponent<BottomSpaceCalulcator>();
          }},
