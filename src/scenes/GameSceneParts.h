@@ -20,7 +20,6 @@ inline constexpr float kComposerGap = 14;    // between the live word and the ta
 inline constexpr float kWordListBottom = 40;
 inline constexpr float kWordListHeight = 300;
 inline constexpr float kGridAreaGap = 28;    // between the grid area and the word list
-inline constexpr float kPanelRadius = 48;
 
 // Back button, level number, star counter and title.
 void BuildHeader(engine::GameObject& safeArea, GameSceneObjects& objects);

@@ -25,8 +25,10 @@ namespace names = GameSceneNames;
 // The letter sizes of LevelUIConfiguration are tuned to these (a 1000-unit table).
 constexpr float kGridPadding = 16;
 constexpr float kGridSpacing = 8;
-// A 5 x 5 table would otherwise get cells as big as buttons.
+// Tables of few columns would otherwise get cells as big as buttons.
 constexpr float kMaxCellSize = 190;
+// Concentric with the cells' corners (their radius plus the padding) and a little rounder.
+constexpr float kTableRadius = 36;
 
 constexpr engine::Vec2 kComposerSlot{600, 96};
 constexpr engine::Color kComposerSlotColor{1, 1, 1, 0.55f};
@@ -35,6 +37,8 @@ constexpr float kRowHeight = 76;
 constexpr float kRowSpacing = 10;
 constexpr float kEntrySpacing = 12;
 constexpr float kListPaddingX = 28;
+constexpr float kListPaddingY = 24;
+constexpr float kListRadius = 48;
 
 // The live word, hung just above the table's panel so it follows the table:
 // a faint slot that shows where the letters will appear, and the empty label.
@@ -58,7 +62,7 @@ void BuildComposer(engine::GameObject& panel, GameSceneObjects& objects) {
 }  // namespace
 
 void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects) {
-    // The band between the live word and the word list.
+    // The band between the title and the word list.
     engine::GameObject& area = safeArea.AddChild(names::GridArea);
     engine::RectTransform& areaRect = area.transform();
     areaRect.SetAnchors({0, 0}, {1, 1});
@@ -66,13 +70,13 @@ void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects) {
     areaRect.SetOffsetMax({-kSideMargin, -kGridAreaTop});
 
     engine::GameObject& panel = popuplook::Centred(area, names::GridPanel, {1000, 1000});
-    scenelook::StretchedShadow(panel, kPanelRadius);
+    scenelook::StretchedShadow(panel, kTableRadius);
 
     engine::GameObject& grid = panel.AddChild(names::Grid);
     grid.transform().Stretch();
     // Pivot on the top edge: the banner check measures from the table's position down.
     grid.transform().SetPivot({0.5f, 1});
-    popuplook::Rounded(grid, popuplook::kCard, kPanelRadius - 8);
+    popuplook::Rounded(grid, popuplook::kCard, kTableRadius);
 
     // Start order matters: the cells are built first, then sized, then read.
     auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
@@ -110,13 +114,13 @@ void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects) {
 void BuildWordList(engine::GameObject& safeArea, GameSceneObjects& objects) {
     engine::GameObject& panel =
         scenelook::BottomBand(safeArea, names::WordListPanel, kWordListBottom, kWordListHeight, kSideMargin);
-    scenelook::StretchedShadow(panel, kPanelRadius);
+    scenelook::StretchedShadow(panel, kListRadius);
 
     engine::GameObject& list = panel.AddChild(names::WordList);
     list.transform().Stretch();
-    popuplook::Rounded(list, popuplook::kCard, kPanelRadius);
+    popuplook::Rounded(list, popuplook::kCard, kListRadius);
     auto& rows = list.AddComponent<engine::VerticalLayoutGroup>();
-    rows.padding = {kListPaddingX, kListPaddingX, 24, 24};
+    rows.padding = {kListPaddingX, kListPaddingX, kListPaddingY, kListPaddingY};
     rows.spacing = kRowSpacing;
     rows.childAlignment = engine::TextAnchor::MiddleCenter;  // two rows sit in the middle
     rows.childControlWidth = true;
@@ -130,7 +134,7 @@ void BuildWordList(engine::GameObject& safeArea, GameSceneObjects& objects) {
         engine::RectTransform& t = row.transform();
         t.SetAnchors({0, 1}, {1, 1});
         t.SetPivot({0.5f, 1});
-        t.SetAnchoredPosition({0, -(24 + static_cast<float>(i) * (kRowHeight + kRowSpacing))});
+        t.SetAnchoredPosition({0, -(kListPaddingY + static_cast<float>(i) * (kRowHeight + kRowSpacing))});
         t.SetSizeDelta({-2 * kListPaddingX, kRowHeight});
         auto& entries = row.AddComponent<engine::GridLayoutGroup>();
         // Flexible: as many columns as fit, three at this cell width, so a row

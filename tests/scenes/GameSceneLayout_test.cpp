@@ -43,6 +43,7 @@
 #include "scenes/GridAreaFitter.h"
 #include "scenes/Scenes.h"
 #include "support/GridTestScene.h"
+#include "support/LogCapture.h"
 #include "ui/AdjustGridLayoutCellSize.h"
 #include "ui/BottomSpaceCalulcator.h"
 #include "ui/CanvasHelper.h"
@@ -392,6 +393,36 @@ TEST(GridAreaFitterCell, TheTighterSideDecidesAndTheLimitHolds) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(GridAreaFitter::CellFor(c.area, c.columns, c.rows, layout, c.maxCell), c.cell, 1e-3f);
+}
+
+TEST_F(GameSceneTest, ARebuiltTableIsFittedAgain) {
+    LoadLevel(kSixBySix);
+    const Level bigger = testsupport::LevelFromResource(kTenByEleven);
+    Grid().GetComponent<GridGenerator>()->ShowLevel(bigger);
+    engine::Application::Instance().StepFrames(1);
+    const PixelRect area = Rect(InSafeArea("GridArea"));
+    const PixelRect grid = Rect(InSafeArea("GridArea/GridPanel/Grid"));
+    EXPECT_NEAR(grid.width, area.width, 0.5f);  // the width decides for 11 columns
+    EXPECT_NEAR(grid.height, 911.1f, 0.5f);
+    const std::vector<CellManager*> cells = Cells();
+    ASSERT_EQ(cells.size(), 110u);
+    for (CellManager* cell : cells) EXPECT_TRUE(Inside(engine::ui::ScreenRect(cell->gameObject()), grid));
+}
+
+TEST_F(GameSceneTest, AFitterWithoutATableSaysSoOnceAndLeavesItsFrame) {
+    testsupport::LogCapture log;
+    engine::SceneManager::Instance().Register("Lonely", [](engine::Scene& scene) {
+        engine::GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::GameObject& frame = canvas.AddChild("Frame");
+        frame.transform().SetSizeDelta({300, 200});
+        frame.AddComponent<GridAreaFitter>();
+    });
+    engine::SceneManager::Instance().LoadSceneNow("Lonely");
+    engine::Application::Instance().StepFrames(3);
+    EXPECT_EQ(log.Count(), 1u);
+    EXPECT_TRUE(log.Has("GridAreaFitter on Canvas/Frame"));
+    EXPECT_EQ(engine::GameObject::Find("Canvas/Frame")->transform().sizeDelta(), Vec2(300, 200));
 }
 
 // --- the registry and the placeholder home screen ---
