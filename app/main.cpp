@@ -8,7 +8,6 @@
 #include <string>
 
 #include "AppOptions.h"
-#include "DiagnosticScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/AutomationSession.h"
@@ -21,9 +20,9 @@
 #include "engine/time/Task.h"
 #include "engine/ui/AutomationBridge.h"
 #include "engine/ui/UiSystem.h"
+#include "progress/Constants.h"
 #include "progress/GameStartUpConfiguration.h"
-#include "scenes/fx/PlayFxTemplates.h"
-#include "scenes/popups/PopupTemplates.h"
+#include "scenes/Scenes.h"
 #include "services/AnalyticsSupport.h"
 
 namespace {
@@ -100,11 +99,10 @@ int main(int argc, char** argv) {
     // Headless runs have no audio device; sounds still take their time, silently.
     engine::AudioDevice::Instance().Open({.mute = app.Headless() || options.Has("mute")});
 
-    RegisterDiagnosticScene();
     engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
-    RegisterPopupTemplates();
-    RegisterPlayFxTemplates();
-    const std::string first = options.Value("scene").value_or("Diagnostics");
+    RegisterGameScenes();
+    // The level screen opens first until the home screen is built.
+    const std::string first = options.Value("scene").value_or(Constants::GAME_SCENE);
     if (!engine::SceneManager::Instance().LoadSceneNow(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());
         Shutdown();

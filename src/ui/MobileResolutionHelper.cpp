@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"  // defines Component::GetComponent
 #include "engine/platform/Display.h"
 #include "engine/ui/Canvas.h"
 

@@ -1,0 +1,106 @@
+// The top of "GameScene": the back button, the level number and the star
+// counter on one bar, and the level's title under it.
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "locale/LocalisationKeys.h"
+#include "locale/LocalisedTextBehaviour.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameSceneParts.h"
+#include "scenes/SceneLook.h"
+#include "scenes/popups/PopupLook.h"
+
+namespace gamescene {
+namespace {
+
+using engine::TextAnchor;
+using engine::Vec2;
+namespace names = GameSceneNames;
+
+constexpr float kPillHeight = 96;
+constexpr Vec2 kLevelPillSize{300, kPillHeight};
+constexpr Vec2 kStarPillSize{212, kPillHeight};
+
+// A white face over a soft shadow, filling `object`; returns the face.
+engine::Image& RaisedFace(engine::GameObject& object, float radius) {
+    scenelook::StretchedShadow(object, radius - 1, 0.8f);  // short of fully round: no seams
+    engine::GameObject& face = object.AddChild("Face");
+    popuplook::Fill(face);
+    return popuplook::Rounded(face, popuplook::kCard, radius);
+}
+
+// A label over part of its parent: anchors across, insets in canvas units.
+engine::Label& PartLabel(engine::GameObject& parent, const char* name, float fromX, float toX, float insetLeft,
+                         float insetRight, float size, engine::Color color, TextAnchor align) {
+    engine::GameObject& o = parent.AddChild(name);
+    engine::RectTransform& t = o.transform();
+    t.SetAnchors({fromX, 0}, {toX, 1});
+    t.SetOffsetMin({insetLeft, 0});
+    t.SetOffsetMax({-insetRight, 0});
+    engine::Label& label = popuplook::Text(o, "", size, color, align, true);
+    label.SetWrap(false);
+    return label;
+}
+
+void BuildBackButton(engine::GameObject& bar, GameSceneObjects& objects) {
+    engine::GameObject& back = scenelook::Pinned(bar, names::BackButton, {0, 0.5f}, {0, 0}, {kTopBarHeight, kTopBarHeight});
+    engine::Image& face = RaisedFace(back, kTopBarHeight * 0.5f);
+    face.SetSprite(engine::Sprite::Circle());
+    face.SetRaycastTarget(true);
+    engine::GameObject& icon = back.AddChild(names::Icon);
+    popuplook::Fill(icon);
+    engine::RectTransform& t = icon.transform();
+    t.SetOffsetMin({2, -6});  // the glyph sits high and left in its box
+    t.SetOffsetMax({2, -6});
+    popuplook::Text(icon, "\uF053", 44, popuplook::kAccent, TextAnchor::MiddleCenter, false);
+    engine::Button& button = back.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&face);
+    engine::ColorBlock colors;
+    colors.pressedColor = {0.86f, 0.85f, 0.93f, 1};
+    button.SetColors(colors);
+    objects.backButton = &back;
+}
+
+void BuildLevelNumber(engine::GameObject& bar, GameSceneObjects& objects) {
+    engine::GameObject& pill = scenelook::Pinned(bar, names::LevelNumber, {0.5f, 0.5f}, {0, 0}, kLevelPillSize);
+    RaisedFace(pill, kPillHeight * 0.5f);
+    // The number first: whoever looks for the pill's label finds it before the caption.
+    engine::Label& number = PartLabel(pill, names::Label, 0.56f, 1, 8, 24, 48, popuplook::kAccent, TextAnchor::MiddleLeft);
+    number.SetBestFit(true, 28, 48);
+    PartLabel(pill, "Caption", 0, 0.56f, 24, 8, 36, scenelook::kMuted, TextAnchor::MiddleRight);
+    pill.FindChild("Caption")->AddComponent<LocalisedTextBehaviour>().TextKey = LocalisationKeys::Home::HOME_LIVELLO;
+    objects.levelNumber = &pill;
+}
+
+void BuildStarCounter(engine::GameObject& bar, GameSceneObjects& objects) {
+    engine::GameObject& pill = scenelook::Pinned(bar, names::StarCounter, {1, 0.5f}, {0, 0}, kStarPillSize);
+    RaisedFace(pill, kPillHeight * 0.5f);
+    engine::Label& number = PartLabel(pill, names::Label, 0, 1, 100, 28, 48, popuplook::kInk, TextAnchor::MiddleCenter);
+    number.SetBestFit(true, 28, 48);
+    engine::GameObject& icon = scenelook::Pinned(pill, names::Icon, {0, 0.5f}, {22, 2}, {68, 68});
+    engine::Image& star = icon.AddComponent<engine::Image>();
+    star.SetSprite(engine::Sprite::Star());
+    star.SetColor(scenelook::kStar);
+    star.SetRaycastTarget(false);
+    objects.starCounter = &pill;
+}
+
+}  // namespace
+
+void BuildHeader(engine::GameObject& safeArea, GameSceneObjects& objects) {
+    engine::GameObject& bar = scenelook::TopBand(safeArea, names::TopBar, kTopBarTop, kTopBarHeight, kSideMargin);
+    BuildBackButton(bar, objects);
+    BuildLevelNumber(bar, objects);
+    BuildStarCounter(bar, objects);
+
+    engine::GameObject& title = scenelook::TopBand(safeArea, names::Title, kTitleTop, kTitleHeight, kSideMargin);
+    engine::Label& titleLabel = popuplook::Text(title, "", 72, popuplook::kInk, TextAnchor::MiddleCenter, true);
+    titleLabel.SetWrap(false);
+    titleLabel.SetBestFit(true, 40, 72);
+    objects.title = &title;
+
+}
+
+}  // namespace gamescene
