@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "progress/Constants.h"
+#include "scenes/GameSceneLevel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneLook.h"
 #include "ui/BottomSpaceCalulcator.h"
@@ -68,6 +69,9 @@ GameSceneObjects BuildGameSceneLayout(engine::Scene& scene) {
 }
 
 void RegisterGameScene() {
-    engine::SceneManager::Instance().Register(Constants::GAME_SCENE,
-                                              [](engine::Scene& scene) { BuildGameSceneLayout(scene); });
+    engine::SceneManager::Instance().Register(Constants::GAME_SCENE, [](engine::Scene& scene) {
+        AddClassicLevelSetup(scene);
+        GameSceneObjects objects = BuildGameSceneLayout(scene);
+        AttachClassicLevel(objects);
+    });
 }

@@ -104,14 +104,17 @@ protected:
         if (insets) engine::Display::SetSafeAreaInsets(*insets);
     }
 
-    // Puts the level in play and loads the scene as the game does; the
-    // first frame builds the cells, the second lays out what followed.
+    // Puts the level in play and loads the screen's layout alone (the level's
+    // own components would choose the player's level and pop everything in);
+    // the first frame builds the cells, the second lays out what followed.
     void LoadLevel(const char* resource) {
         level = testsupport::LevelFromResource(resource);
         ASSERT_TRUE(level.Table);
         GameplayData::Shared().Init(resource, *level.Table, level.Words, level.levelArgument, 0);
         RegisterGameScenes();
-        ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow(Constants::GAME_SCENE));
+        engine::SceneManager::Instance().Register("GameSceneLayout",
+                                                  [](engine::Scene& scene) { BuildGameSceneLayout(scene); });
+        ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("GameSceneLayout"));
         engine::Application::Instance().StepFrames(2);
     }
 
