@@ -64,6 +64,12 @@ SDL_Texture* SdlRenderer::Create(const TextureKey& key) {
         case TextureKind::None: return nullptr;
         case TextureKind::RoundedCorners: surface = RasterRoundedRect(2 * key.a + 2, 2 * key.a + 2, float(key.a)); break;
         case TextureKind::RoundedRect: surface = RasterRoundedRect(key.a, key.b, float(key.c)); break;
+        case TextureKind::TurnedRoundedRect: {
+            const TurnedShape& t = key.turned;
+            surface = RasterTurnedRoundedRect(key.a, key.b, t.width8 / 8.0f, t.height8 / 8.0f, t.radius8 / 8.0f,
+                                              t.degrees100 / 100.0f, t.centreX8 / 8.0f, t.centreY8 / 8.0f);
+            break;
+        }
         case TextureKind::Circle: surface = RasterEllipse(key.a, key.b); break;
         case TextureKind::Star: surface = RasterStar(key.a, key.b); break;
         case TextureKind::Svg: surface = Svg::Raster(key.name, key.a, key.b); break;
