@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "grid/CellManager.h"
 #include "grid/GridUtility.h"
 #include "grid/ILineColor.h"
@@ -26,6 +27,17 @@ engine::Vec3 WorldCentre(const engine::GameObject& cell) {
     const engine::RectTransform& t = cell.transform();
     const engine::Vec2 p = t.TransformPoint(t.rect().Center());
     return {p.x, p.y, 0};
+}
+
+// A cell's share of the grid: its size plus the gap to its neighbour, so
+// that bars measured in cells reach as far past the last letter as they
+// start behind the first one. Without a grid layout, the cell's own size.
+engine::Vec2 CellStep(const engine::GameObject& cell) {
+    const engine::Rect r = cell.transform().rect();
+    engine::Vec2 step{r.width, r.height};
+    if (const engine::GameObject* grid = cell.Parent())
+        if (const auto* layout = grid->GetComponent<engine::GridLayoutGroup>()) step += layout->spacing;
+    return step;
 }
 
 void SetLength(engine::RectTransform& bar, float length) { bar.SetSizeDelta({bar.sizeDelta().x, length}); }
@@ -111,7 +123,7 @@ void LineDrawer::UserDidMoveToNewCell(engine::GameObject& lasCellSelected) {
     CheckDirection(d);
 
     const auto n = static_cast<float>(grid->GetSelectedObjects(first, &lasCellSelected).size());
-    const float w = lasCellSelected.transform().rect().width;
+    const float w = CellStep(lasCellSelected).x;
     SetLength(t, DirectionUtility::IsDiagonal(d) ? w * kSqrt2 * n - 0.5f * w : w * n);
 
     const engine::Vec3 from = WorldCentre(*first), to = WorldCentre(lasCellSelected);
@@ -141,7 +153,7 @@ void LineDrawer::UserDidSetDirection(Direction direction) {
     engine::GameObject* bar = _currentLine.Get();
     engine::GameObject* first = _firstCellSelected.Get();
     if (!bar || !first) return;
-    const float height = first->transform().rect().height;
+    const float height = CellStep(*first).y;
     float v = height / 3.0f;
     if (!DirectionUtility::IsDiagonal(direction)) v += height / 6.0f;
     const engine::Vec2 origin{_lineOriginalPoition.x, _lineOriginalPoition.y};

@@ -8,6 +8,10 @@
 // under the letters. Its colours come from the first ILineColor of the scene
 // (LineDrawerColorPalletManager).
 //
+// Cells are measured with the grid's spacing included (a cell's width is
+// the step from one cell centre to the next), so a bar ends as far past the
+// last letter as it starts behind the first whatever the gap between tiles.
+//
 // Order in a scene template: the release handler asks whether the word is
 // still to be found, and the level controller's handler of the same event
 // records it as found, so this must subscribe first. Handlers run in
