@@ -98,8 +98,10 @@ private:
 class SelectionSceneTest : public GridSceneTest {
 protected:
     // Loads the level with 100-unit cells; `resume` runs on the level state
-    // before the selection's components start (to play a resumed level).
-    void LoadSelection(const Level& level, const std::function<void(GameplayData&)>& resume = {}) {
+    // before the selection's components start (to play a resumed level), and
+    // `addMore` adds further components that start in the same frame, after these.
+    void LoadSelection(const Level& level, const std::function<void(GameplayData&)>& resume = {},
+                       const std::function<void()>& addMore = {}) {
         Load(level, CellsOf(level));
         if (resume) resume(GameplayData::Shared());
         engine::GameObject& canvas = *scene.canvas;
@@ -116,6 +118,7 @@ protected:
         text.SetAlignment(engine::TextAnchor::MiddleCenter);
         text.SetRaycastTarget(false);
         composer = &composerObject.AddComponent<WordComposer>();
+        if (addMore) addMore();
         Frame();
     }
 
