@@ -27,6 +27,8 @@ inline std::string LabelText(const engine::Component* c) {
     return label ? label->text() : "<no label>";
 }
 
+inline constexpr engine::Color kInk{0.17f, 0.16f, 0.29f, 1};
+
 class WordListSceneTest : public SelectionSceneTest {
 protected:
     void LoadWordList(const Level& level, const std::function<void(GameplayData&)>& resume = {},
@@ -68,6 +70,7 @@ protected:
         auto& label = text.AddComponent<engine::Label>();
         label.SetAlignment(engine::TextAnchor::MiddleCenter);
         label.SetBold(true);
+        label.SetColor(kInk);
         label.SetRaycastTarget(false);
         return o;
     }

@@ -10,6 +10,7 @@
 //       Drag({{0, 0}, {0, 1}, {0, 2}});
 //   }
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,7 +103,7 @@ protected:
     // `addMore` adds further components that start in the same frame, after these.
     void LoadSelection(const Level& level, const std::function<void(GameplayData&)>& resume = {},
                        const std::function<void()>& addMore = {}) {
-        Load(level, CellsOf(level));
+        Load(level, layoutOverride ? *layoutOverride : CellsOf(level));
         if (resume) resume(GameplayData::Shared());
         engine::GameObject& canvas = *scene.canvas;
         input = &canvas.AddComponent<InputManager>();
@@ -153,6 +154,8 @@ protected:
         return out;
     }
 
+    // A grid layout of its own instead of 100-unit cells side by side.
+    std::optional<GridSceneLayout> layoutOverride;
     InputManager* input = nullptr;
     LineDrawerColorPalletManager* pallet = nullptr;
     LineDrawer* drawer = nullptr;
