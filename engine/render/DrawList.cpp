@@ -13,7 +13,7 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 
 bool TextureKey::operator==(const TextureKey& o) const {
     return kind == o.kind && a == o.a && b == o.b && c == o.c && flag == o.flag && name == o.name && text == o.text &&
-           bitmap == o.bitmap && (!bitmap || bitmap->version() == o.bitmap->version());
+           bitmap == o.bitmap && turned == o.turned && (!bitmap || bitmap->version() == o.bitmap->version());
 }
 
 std::size_t TextureKeyHash::operator()(const TextureKey& k) const {
@@ -26,6 +26,9 @@ std::size_t TextureKeyHash::operator()(const TextureKey& k) const {
     mix(std::hash<std::string>{}(k.name));
     mix(std::hash<std::string>{}(k.text));
     mix(std::hash<const void*>{}(k.bitmap.get()));
+    for (int v : {k.turned.width8, k.turned.height8, k.turned.radius8, k.turned.centreX8, k.turned.centreY8,
+                  k.turned.degrees100})
+        mix(std::hash<int>{}(v));
     if (k.bitmap) mix(std::hash<std::uint64_t>{}(k.bitmap->version()));
     return h;
 }

@@ -31,6 +31,18 @@ enum class TextureKind : std::uint8_t {
     Text,            // a run of `text` in `font` at `a` pixels (bold when flag)
     Emoji,           // one colour-emoji run at the font's own bitmap size
     Bitmap,          // a Texture2D
+    TurnedRoundedRect,  // a rounded rectangle turned on screen, drawn upright in an a x b pixel box (see TurnedShape)
+};
+
+// A rounded rectangle turned on screen, in 1/8 pixels and 1/100 degrees so
+// equal pictures share a texture. Rasterised upright into the box that holds
+// it, so the renderer copies it without rotating textures: edges stay smooth
+// and nothing outside the outline is touched, whichever renderer draws it.
+struct TurnedShape {
+    int width8 = 0, height8 = 0, radius8 = 0;  // the shape's own size and corner radius
+    int centreX8 = 0, centreY8 = 0;            // its centre from the box's top-left corner
+    int degrees100 = 0;                        // its turn on screen, clockwise (y down), 0 .. 35999
+    bool operator==(const TurnedShape&) const = default;
 };
 
 // What a batch samples. Everything the renderer needs to make (and cache) the texture.
@@ -41,6 +53,7 @@ struct TextureKey {
     std::string name;  // SVG key, or font family for text
     std::string text;
     std::shared_ptr<const Texture2D> bitmap;
+    TurnedShape turned;  // TurnedRoundedRect only
     bool operator==(const TextureKey& o) const;
 };
 

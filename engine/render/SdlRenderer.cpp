@@ -64,6 +64,12 @@ SDL_Texture* SdlRenderer::Create(const TextureKey& key) {
         case TextureKind::None: return nullptr;
         case TextureKind::RoundedCorners: surface = RasterRoundedRect(2 * key.a + 2, 2 * key.a + 2, float(key.a)); break;
         case TextureKind::RoundedRect: surface = RasterRoundedRect(key.a, key.b, float(key.c)); break;
+        case TextureKind::TurnedRoundedRect: {
+            const TurnedShape& t = key.turned;
+            surface = RasterTurnedRoundedRect(key.a, key.b, t.width8 / 8.0f, t.height8 / 8.0f, t.radius8 / 8.0f,
+                                              t.degrees100 / 100.0f, t.centreX8 / 8.0f, t.centreY8 / 8.0f);
+            break;
+        }
         case TextureKind::Circle: surface = RasterEllipse(key.a, key.b); break;
         case TextureKind::Star: surface = RasterStar(key.a, key.b); break;
         case TextureKind::Svg: surface = Svg::Raster(key.name, key.a, key.b); break;
@@ -194,10 +200,15 @@ bool SdlRenderer::DrawAlignedQuads(const DrawList& list, const DrawBatch& batch,
     for (int q : quads_) {
         const int* i = idx + q;
         const Vertex &a = v[i[0]], &c = v[i[2]];
-        const SDL_FRect dst{a.position.x, a.position.y, c.position.x - a.position.x, c.position.y - a.position.y};
+        // Edges snapped to whole pixels one by one, so quads that share an
+        // edge (the slices of a rounded shape) neither overlap nor leave a gap.
+        const int x0 = static_cast<int>(std::lround(a.position.x)), y0 = static_cast<int>(std::lround(a.position.y));
+        const int x1 = static_cast<int>(std::lround(c.position.x)), y1 = static_cast<int>(std::lround(c.position.y));
+        if (x1 <= x0 || y1 <= y0) continue;
+        const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b), Byte(a.color.a));
-            SDL_RenderFillRectF(renderer_, &dst);
+            SDL_RenderFillRect(renderer_, &dst);
             continue;
         }
         const SDL_Rect src{static_cast<int>(std::lround(a.uv.x * tw)), static_cast<int>(std::lround(a.uv.y * th)),
@@ -206,7 +217,7 @@ bool SdlRenderer::DrawAlignedQuads(const DrawList& list, const DrawBatch& batch,
         if (src.w <= 0 || src.h <= 0) continue;
         SDL_SetTextureColorMod(texture, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b));
         SDL_SetTextureAlphaMod(texture, Byte(a.color.a));
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
     }
     return true;
 }

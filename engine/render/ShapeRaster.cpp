@@ -46,6 +46,23 @@ SDL_Surface* RasterRoundedRect(int width, int height, float radius) {
     });
 }
 
+SDL_Surface* RasterTurnedRoundedRect(int boxWidth, int boxHeight, float width, float height, float radius, float degrees,
+                                     float centreX, float centreY) {
+    const float hw = width * 0.5f, hh = height * 0.5f;
+    const float r = std::clamp(radius, 0.0f, std::min(hw, hh));
+    const float turn = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float cosT = std::cos(turn), sinT = std::sin(turn);
+    return Raster(boxWidth, boxHeight, [=](float x, float y) {
+        // Back into the shape's own axes: undo the clockwise turn.
+        const float dx = x - centreX, dy = y - centreY;
+        const float u = dx * cosT + dy * sinT, v = -dx * sinT + dy * cosT;
+        const float qx = std::abs(u) - (hw - r);
+        const float qy = std::abs(v) - (hh - r);
+        const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+        return outside + std::min(std::max(qx, qy), 0.0f) - r;
+    });
+}
+
 SDL_Surface* RasterEllipse(int width, int height) {
     const float a = width * 0.5f, b = height * 0.5f;
     return Raster(width, height, [=](float x, float y) {

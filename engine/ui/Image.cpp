@@ -32,11 +32,57 @@ TextureKey WholeTexture(const Sprite& sprite, Vec2 px, float radiusPx) {
     return key;
 }
 
+// Anything but upright and unmirrored (the screen's y runs down, so d < 0):
+// the nine slices are copied upright only in that case.
+bool IsTurned(const Affine2D& m) {
+    const float scale = std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d);
+    const float tolerance = 1e-5f * scale;
+    return !(std::abs(m.b) <= tolerance && std::abs(m.c) <= tolerance && m.a > 0 && m.d < 0);
+}
+
+int Eighths(float pixels) { return static_cast<int>(std::lround(pixels * 8.0f)); }
+
+// A turned rounded rectangle as one upright picture of the box around it, on
+// whole pixels: the renderer only copies it, so the software renderer's
+// triangle path (hard, unfiltered edges, and slices whose clear texels show
+// at the corners) is never used for it.
+void AddTurnedRoundedRect(GraphicContext& ctx, const Rect& r, float radius, Color color) {
+    Vec2 c[4];  // top-left, top-right, bottom-right, bottom-left on screen
+    ctx.Corners(r, c);
+    const Vec2 across = c[1] - c[0], down = c[3] - c[0];
+    const float w = across.Length(), h = down.Length();
+    if (w <= 0 || h <= 0) return;
+    const float radiusPx = std::clamp(radius * ctx.PixelScale(), 0.0f, std::min(w, h) * 0.5f);
+    // The turn of the local x axis on screen (clockwise, y down); a mirrored
+    // axis pair draws the same symmetric shape.
+    float degrees = std::atan2(across.y, across.x) * 180.0f / std::numbers::pi_v<float>;
+    degrees = std::fmod(degrees + 360.0f, 180.0f);
+    const float turn = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float cosT = std::abs(std::cos(turn)), sinT = std::abs(std::sin(turn));
+    const Vec2 centre = (c[0] + c[2]) * 0.5f;
+    const float ex = cosT * w * 0.5f + sinT * h * 0.5f, ey = sinT * w * 0.5f + cosT * h * 0.5f;
+    const float x0 = std::floor(centre.x - ex - 1), y0 = std::floor(centre.y - ey - 1);
+    const float x1 = std::ceil(centre.x + ex + 1), y1 = std::ceil(centre.y + ey + 1);
+    if (x1 - x0 > kMaxTexture || y1 - y0 > kMaxTexture) return;
+
+    TextureKey key;
+    key.kind = TextureKind::TurnedRoundedRect;
+    key.a = static_cast<int>(x1 - x0), key.b = static_cast<int>(y1 - y0);
+    key.turned = {Eighths(w), Eighths(h), Eighths(radiusPx), Eighths(centre.x - x0), Eighths(centre.y - y0),
+                  static_cast<int>(std::lround(degrees * 100.0f)) % 18000};
+    const Vec2 box[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    ctx.list.AddQuad(key, ctx.clip, box, color);
+}
+
 // Nine slices of a rounded square: corners keep their pixel radius at any size.
 void AddRoundedRect(GraphicContext& ctx, const Rect& r, float radius, Color color) {
+    if (IsTurned(ctx.screenFromLocal)) return AddTurnedRoundedRect(ctx, r, radius, color);
     const Vec2 unitPx = ctx.PixelSize({1, 1});
     const float maxRadiusPx = std::min(r.width * unitPx.x, r.height * unitPx.y) * 0.5f;
-    const int R = static_cast<int>(std::lround(std::min(radius * std::min(unitPx.x, unitPx.y), maxRadiusPx)));
+    // Rounded to whole pixels but never past half the short side, or the
+    // slices would overlap and a see-through shape would show a seam.
+    const int R = std::min(static_cast<int>(std::lround(std::min(radius * std::min(unitPx.x, unitPx.y), maxRadiusPx))),
+                           static_cast<int>(std::floor(maxRadiusPx)));
     if (R < 1) {
         Vec2 corners[4];
         ctx.Corners(r, corners);
@@ -59,8 +105,11 @@ void AddRoundedRect(GraphicContext& ctx, const Rect& r, float radius, Color colo
     int k = 0;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            const int a = j * 4 + i, b = a + 1, c = a + 5, d = a + 4;
-            for (int q : {a, b, c, a, c, d}) idx[k++] = q;
+            // Screen order (top-left, top-right, bottom-right, bottom-left) so
+            // the renderer copies the slices as upright rectangles.
+            const int bottomLeft = j * 4 + i, bottomRight = bottomLeft + 1;
+            const int topLeft = bottomLeft + 4, topRight = topLeft + 1;
+            for (int q : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) idx[k++] = q;
         }
     ctx.list.Add(key, ctx.clip, v, 16, idx, 54);
 }

@@ -1,0 +1,89 @@
+#include "grid/InputManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Raycast.h"
+#include "grid/CellManager.h"
+#include "grid/GridUtility.h"
+#include "grid/InputEventManager.h"
+#include "grid/SceneLookup.h"
+#include "progress/EventManager.h"
+#include "ui/PopupManager.h"
+
+namespace {
+bool AnyPopupOpen() { return PopupManager::IsCreated() && PopupManager::Instance().CurrentActivePopup() != nullptr; }
+}  // namespace
+
+void InputManager::OnEnable() {
+    subscriptions_.Add(EventManager::UsedDidCompleteLevel, [this] { UsedDidCompleteLevel(); });
+}
+
+void InputManager::OnDisable() { subscriptions_.Clear(); }
+
+void InputManager::Start() { _gameCompleted = false; }
+
+GridUtility* InputManager::gridUtility() {
+    if (!_gridUtility) _gridUtility = FindInScene<GridUtility>(gameObject());
+    return _gridUtility.Get();
+}
+
+engine::GameObject* InputManager::GetGridCellAtPosition(engine::Vec2 position) {
+    engine::ui::Raycast(position, resultsCache);
+    for (engine::Graphic* hit : resultsCache)
+        if (hit->GetComponent<CellManager>()) return &hit->gameObject();
+    return nullptr;
+}
+
+void InputManager::Update() {
+    if (_gameCompleted || AnyPopupOpen() || engine::Input::touchCount() == 0) return;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    switch (touch.phase) {
+        case engine::TouchPhase::Began: FirstInput(touch.position); break;
+        case engine::TouchPhase::Moved: UpdateInput(touch.position); break;
+        case engine::TouchPhase::Canceled:
+            engine::Log::Info("Touch Canceled");
+            ResetInput();
+            break;
+        case engine::TouchPhase::Ended: ResetInput(); break;
+        case engine::TouchPhase::Stationary: break;
+    }
+}
+
+void InputManager::FirstInput(engine::Vec2 position) {
+    _startingCell = GetGridCellAtPosition(position);
+    if (engine::GameObject* cell = _startingCell.Get()) InputEventManager::CallUserDidSelectFirstCell(*cell);
+}
+
+void InputManager::UpdateInput(engine::Vec2 position) {
+    engine::GameObject* cell = GetGridCellAtPosition(position);
+    _cacheNextSelectedCell = cell;
+    if (cell == _nextSelectedCell.Get()) return;
+    _nextSelectedCell = cell;
+    engine::GameObject* start = _startingCell.Get();
+    if (!cell || !start) {
+        // Off the table: the selection ends here, as if the finger had lifted.
+        ResetInput();
+        return;
+    }
+    if (cell == start) return;
+    GridUtility* grid = gridUtility();
+    const auto* from = start->GetComponent<CellManager>();
+    const auto* to = cell->GetComponent<CellManager>();
+    if (grid && from && to && grid->IsCellReachable(from->Coordinate, to->Coordinate)) {
+        _lastSelectedCell = cell;
+        InputEventManager::CallUserDidMoveToANewCell(*cell);
+    }
+}
+
+void InputManager::ResetInput() {
+    // Cleared first: a handler may start something that reads the input state.
+    engine::GameObject* last = _lastSelectedCell.Get();
+    engine::GameObject* start = _startingCell.Get();
+    engine::Ref<engine::GameObject> end(last ? last : start);
+    _nextSelectedCell = {};
+    _startingCell = {};
+    _lastSelectedCell = {};
+    if (engine::GameObject* cell = end.Get()) InputEventManager::CallUserDidStopDragging(*cell);
+}

@@ -1,0 +1,195 @@
+#include "grid/LineDrawer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/RectTransform.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "grid/CellManager.h"
+#include "grid/GridUtility.h"
+#include "grid/ILineColor.h"
+#include "grid/InputEventManager.h"
+#include "grid/SceneLookup.h"
+#include "grid/SelectionBarTemplate.h"
+#include "puzzle/DirectionUtility.h"
+#include "puzzle/GameplayData.h"
+
+namespace {
+constexpr float kSqrt2 = 1.4142135f;
+constexpr engine::Color kNoPalletColor{0.5f, 0.5f, 0.5f, 0.6f};
+
+// The centre of a cell in world space.
+engine::Vec3 WorldCentre(const engine::GameObject& cell) {
+    const engine::RectTransform& t = cell.transform();
+    const engine::Vec2 p = t.TransformPoint(t.rect().Center());
+    return {p.x, p.y, 0};
+}
+
+// A cell's share of the grid: its size plus the gap to its neighbour, so
+// that bars measured in cells reach as far past the last letter as they
+// start behind the first one. Without a grid layout, the cell's own size.
+engine::Vec2 CellStep(const engine::GameObject& cell) {
+    const engine::Rect r = cell.transform().rect();
+    engine::Vec2 step{r.width, r.height};
+    if (const engine::GameObject* grid = cell.Parent())
+        if (const auto* layout = grid->GetComponent<engine::GridLayoutGroup>()) step += layout->spacing;
+    return step;
+}
+
+void SetLength(engine::RectTransform& bar, float length) { bar.SetSizeDelta({bar.sizeDelta().x, length}); }
+}  // namespace
+
+void LineDrawer::OnEnable() {
+    subscriptions_.Add(InputEventManager::UserDidSelectFirstCell, [this](engine::GameObject& c) { FirstCellSelected(c); });
+    subscriptions_.Add(InputEventManager::UserDidMoveToANewCell, [this](engine::GameObject& c) { UserDidMoveToNewCell(c); });
+    subscriptions_.Add(InputEventManager::UserDidStopDragging, [this](engine::GameObject& c) { UserStopDragging(c); });
+}
+
+void LineDrawer::OnDisable() { subscriptions_.Clear(); }
+
+void LineDrawer::Start() {
+    _level = &GameplayData::Shared();
+    colorPalletManager();
+}
+
+GridUtility* LineDrawer::gridUtility() {
+    if (!_gridUtility) _gridUtility = FindInScene<GridUtility>(gameObject());
+    return _gridUtility.Get();
+}
+
+ILineColor* LineDrawer::colorPalletManager() {
+    if (_colorPalletComponent) return _colorPalletManager;
+    for (const auto& root : gameObject().GetScene().RootObjects())
+        for (engine::Component* c : root->GetComponentsInChildren<engine::Component>(true))
+            if (auto* source = dynamic_cast<ILineColor*>(c)) {
+                _colorPalletComponent = c;
+                _colorPalletManager = source;
+                return source;
+            }
+    _colorPalletManager = nullptr;
+    return nullptr;
+}
+
+engine::Color LineDrawer::NextColor() {
+    if (ILineColor* source = colorPalletManager()) return source->GetRandomColorToUse();
+    engine::Log::Warning("LineDrawer: no colour source (ILineColor) in the scene, the bar is grey");
+    return kNoPalletColor;
+}
+
+void LineDrawer::FirstCellSelected(engine::GameObject& obj) { StartBar(obj, NextColor()); }
+
+void LineDrawer::StartBar(engine::GameObject& cell, engine::Color color) {
+    if (engine::GameObject* old = _currentLine.Get()) engine::Destroy(old);
+    _currentLine = {};
+    _firstCellSelected = cell;
+    _currentDirection = Direction::NUllPosition;
+
+    if (linePrefab == SelectionBarTemplate::kName) SelectionBarTemplate::Register();
+    engine::GameObject* bar = engine::Prefabs::Instantiate(linePrefab, gameObject());
+    if (!bar) return;  // logged by Prefabs
+    engine::RectTransform& t = bar->transform();
+    if (thicknessToCell > 0) {
+        const float thickness = cell.transform().rect().height * thicknessToCell;
+        t.SetSizeDelta({thickness, thickness});
+        if (auto* image = bar->GetComponent<engine::Image>(); image && image->sprite().kind == engine::Sprite::Kind::RoundedRect)
+            image->SetSprite(engine::Sprite::RoundedRect(thickness / 2));
+    }
+    _templateLength = t.sizeDelta().y;
+    t.SetPosition(WorldCentre(cell));
+    const engine::Vec2 anchored = t.anchoredPosition();
+    _lineOriginalPoition = {anchored.x, anchored.y, 0};
+    // Until the drag picks a direction the bar is a dot centred on the cell.
+    t.SetAnchoredPosition(anchored - engine::Vec2{0, _templateLength * 0.5f});
+    if (auto* image = bar->GetComponent<engine::Image>()) image->SetColor(color);
+    _currentLine = bar;
+}
+
+void LineDrawer::UserDidMoveToNewCell(engine::GameObject& lasCellSelected) {
+    engine::GameObject* bar = _currentLine.Get();
+    engine::GameObject* first = _firstCellSelected.Get();
+    GridUtility* grid = gridUtility();
+    if (!bar || !first || !grid) return;
+    engine::RectTransform& t = bar->transform();
+    if (&lasCellSelected == first) {
+        SetLength(t, _templateLength);
+        return;
+    }
+    const Direction d = grid->GetDirectionBetweenObjcets(first, &lasCellSelected);
+    if (d == Direction::NUllPosition) return;  // not on a line from the first cell
+    CheckDirection(d);
+
+    const auto n = static_cast<float>(grid->GetSelectedObjects(first, &lasCellSelected).size());
+    const float w = CellStep(lasCellSelected).x;
+    SetLength(t, DirectionUtility::IsDiagonal(d) ? w * kSqrt2 * n - 0.5f * w : w * n);
+
+    const engine::Vec3 from = WorldCentre(*first), to = WorldCentre(lasCellSelected);
+    const float degrees = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float>;
+    t.SetLocalRotation(degrees - 90.0f);
+}
+
+void LineDrawer::UserStopDragging(engine::GameObject& obj) {
+    engine::GameObject* bar = _currentLine.Get();
+    if (!bar) return;
+    engine::GameObject* first = _firstCellSelected.Get();
+    GridUtility* grid = gridUtility();
+    if (first && grid && &obj != first && obj.GetComponent<CellManager>()) {
+        const std::string word = grid->GetWordFromSelecition(first, &obj);
+        GameplayData& level = _level ? *_level : GameplayData::Shared();
+        if (level.IsWordFound(word, WordStatus::Visibile) || level.IsWordFound(word, WordStatus::PartiallyHidden)) {
+            _currentLine = {};  // a new find: the bar stays
+            return;
+        }
+    }
+    engine::Destroy(bar);
+    _currentLine = {};
+}
+
+void LineDrawer::UserDidSetDirection(Direction direction) {
+    _currentDirection = direction;
+    engine::GameObject* bar = _currentLine.Get();
+    engine::GameObject* first = _firstCellSelected.Get();
+    if (!bar || !first) return;
+    const float height = CellStep(*first).y;
+    float v = height / 3.0f;
+    if (!DirectionUtility::IsDiagonal(direction)) v += height / 6.0f;
+    const engine::Vec2 origin{_lineOriginalPoition.x, _lineOriginalPoition.y};
+    bar->transform().SetAnchoredPosition(
+        AdjustAncoraBasedOnOppositeDirection(origin, v, DirectionUtility::GetOppositeDirection(direction)));
+}
+
+void LineDrawer::CheckDirection(Direction direction) {
+    if (direction != Direction::NUllPosition) UserDidSetDirection(direction);
+}
+
+void LineDrawer::DrawALineOnObjects(engine::GameObject& startingPos, engine::GameObject& endPosition,
+                                    engine::Color colorToUse) {
+    _currentLine = {};
+    StartBar(startingPos, colorToUse);
+    UserDidMoveToNewCell(endPosition);
+    _currentLine = {};
+}
+
+engine::Vec2 LineDrawer::GetNewPositionBasedOnDirection(engine::Vec2 p, float v, Direction direction) {
+    switch (direction) {
+        case Direction::North: return {p.x, p.y + v};
+        case Direction::NE: return {p.x + v, p.y + v};
+        case Direction::East: return {p.x + v, p.y};
+        case Direction::SE: return {p.x + v, p.y - v};
+        case Direction::South: return {p.x, p.y - v};
+        case Direction::SW: return {p.x - v, p.y - v};
+        case Direction::West: return {p.x - v, p.y};
+        case Direction::NW: return {p.x - v, p.y + v};
+        case Direction::NUllPosition: return {1000, 1000};
+    }
+    engine::Log::Error("LineDrawer: invalid enum value (argument \"direction\": " +
+                       std::to_string(static_cast<std::int32_t>(direction)) + ")");
+    return {1000, 1000};
+}
+
+engine::Vec2 LineDrawer::AdjustAncoraBasedOnOppositeDirection(engine::Vec2 p, float v, Direction direction) {
+    return GetNewPositionBasedOnDirection(p, v, direction);
+}

@@ -1,0 +1,19 @@
+#include "grid/SelectionBarTemplate.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+
+void SelectionBarTemplate::Register() {
+    if (engine::Prefabs::Has(kName)) return;
+    engine::Prefabs::Register(kName, [](engine::GameObject& bar) {
+        engine::RectTransform& t = bar.transform();
+        t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        t.SetPivot({0.5f, 0});
+        t.SetSizeDelta({kThickness, kThickness});
+        engine::Image& image = bar.AddComponent<engine::Image>();
+        image.SetSprite(engine::Sprite::RoundedRect(kThickness / 2));
+        image.SetRaycastTarget(false);
+    });
+}

@@ -1,0 +1,24 @@
+#include "play/NumberOfLevelsLabelManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Label.h"
+#include "progress/GameData.h"
+
+void NumberOfLevelsLabelManager::Awake() { _label = gameObject().GetComponentInChildren<engine::Label>(true); }
+
+void NumberOfLevelsLabelManager::Start() { SetLabel(); }
+
+void NumberOfLevelsLabelManager::SetLabel() {
+    engine::Label* label = _label.Get();
+    if (!label) return;
+    if (gameObject().GetScene().name() == kCategoryScene) {
+        if (!categoryLevelIndex) engine::Log::Warning("NumberOfLevelsLabelManager: no category level index in the category scene");
+        label->SetText(std::to_string((categoryLevelIndex ? categoryLevelIndex() : 0) + 1));
+        return;
+    }
+    label->SetText(std::to_string(GameData::Shared().LevelsCompleted));
+}

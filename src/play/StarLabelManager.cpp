@@ -1,0 +1,40 @@
+#include "play/StarLabelManager.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Label.h"
+#include "progress/EventManager.h"
+#include "puzzle/GameplayData.h"
+
+void StarLabelManager::Awake() { _label = gameObject().GetComponentInChildren<engine::Label>(true); }
+
+void StarLabelManager::OnEnable() {
+    subscriptions_.Add(EventManager::UserdDidGetDoubleStars, [this] { ShowStarsGained(); });
+}
+
+void StarLabelManager::OnDisable() { subscriptions_.Clear(); }
+
+void StarLabelManager::Start() { ShowStarsGained(); }
+
+void StarLabelManager::ShowStarsGained() {
+    if (engine::Label* label = _label.Get()) label->SetText(std::to_string(GameplayData::Shared().StarsGained));
+}
+
+void StarLabelManager::IncreaseValuenAniamtion() { AddToShownValue(1); }
+void StarLabelManager::DecreaseValueAniamtion() { AddToShownValue(-1); }
+
+void StarLabelManager::AddToShownValue(int delta) {
+    engine::Label* label = _label.Get();
+    if (!label) return;
+    const std::string& text = label->text();
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        engine::Log::Debug("StarLabelManager: \"" + text + "\" is not a whole number; the counter is left as it is");
+        return;
+    }
+    label->SetText(std::to_string(value + delta));
+}
