@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
+#include "play/SceneComponentLookup.h"
+#include "play/WordFoundStarAniamationManager.h"
 #include "progress/EventManager.h"
 #include "puzzle/GameplayData.h"
 
@@ -13,11 +15,25 @@ void StarLabelManager::Awake() { _label = gameObject().GetComponentInChildren<en
 
 void StarLabelManager::OnEnable() {
     subscriptions_.Add(EventManager::UserdDidGetDoubleStars, [this] { ShowStarsGained(); });
+    if (started_) ListenToLandings();
 }
 
-void StarLabelManager::OnDisable() { subscriptions_.Clear(); }
+void StarLabelManager::OnDisable() {
+    subscriptions_.Clear();
+    landings_.Reset();
+}
 
-void StarLabelManager::Start() { ShowStarsGained(); }
+void StarLabelManager::Start() {
+    started_ = true;  // partners made in the same build exist by now
+    ListenToLandings();
+    ShowStarsGained();
+}
+
+void StarLabelManager::ListenToLandings() {
+    if (!starAnimation) starAnimation = FindComponentInScene<WordFoundStarAniamationManager>();
+    if (FoundWordAnimationManagerBase* stars = starAnimation.Get())
+        landings_ = stars->ListenToSingleObjectCompleted([this] { IncreaseValuenAniamtion(); });
+}
 
 void StarLabelManager::ShowStarsGained() {
     if (engine::Label* label = _label.Get()) label->SetText(std::to_string(GameplayData::Shared().StarsGained));

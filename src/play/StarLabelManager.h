@@ -4,11 +4,12 @@
 // found-word animation, one down per star the win popup takes away. When the
 // player doubles the stars it shows StarsGained again.
 //
-// The found-word star animation calls IncreaseValuenAniamtion for every star
-// that lands (its landing event is the animation's own).
+// It counts up on the landing event of `starAnimation` (the scene's found-word
+// star animation when left unset).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "play/FoundWordAnimationManagerBase.h"
 
 namespace engine {
 class Label;
@@ -16,6 +17,8 @@ class Label;
 
 class StarLabelManager : public engine::Component {
 public:
+    engine::Ref<FoundWordAnimationManagerBase> starAnimation;
+
     void IncreaseValuenAniamtion();
     void DecreaseValueAniamtion();
     // Shows the level state's StarsGained.
@@ -29,7 +32,10 @@ protected:
 
 private:
     void AddToShownValue(int delta);
+    void ListenToLandings();
 
     engine::Ref<engine::Label> _label;
     engine::Subscriptions subscriptions_;
+    FoundWordAnimationManagerBase::Listener landings_;
+    bool started_ = false;
 };
