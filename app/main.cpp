@@ -22,6 +22,8 @@
 #include "engine/ui/UiSystem.h"
 #include "progress/Constants.h"
 #include "progress/GameStartUpConfiguration.h"
+#include "progress/GameData.h"
+#include "puzzle/GameplayData.h"
 #include "scenes/Scenes.h"
 #include "services/AnalyticsSupport.h"
 
@@ -80,6 +82,9 @@ int main(int argc, char** argv) {
     });
     engine::AutomationHooks::Shared().preferences = [] { return nlohmann::json(engine::Preferences::Shared().Snapshot()); };
     engine::InstallAutomationBridge();
+    // `records` in the automation protocol: the shared records as they are in memory.
+    engine::AutomationHooks::Shared().dumps["gamedata"] = [] { return nlohmann::json(GameData::Shared().ToJson()); };
+    engine::AutomationHooks::Shared().dumps["level"] = [] { return nlohmann::json(GameplayData::Shared().ToJson()); };
 
     const bool headless = options.Has("headless") || options.Has("control") || options.Has("script");
     std::unique_ptr<engine::Window> window;

@@ -27,6 +27,15 @@ Color Graphic::DrawColor(const GraphicContext& context) const {
     return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * context.alpha};
 }
 
+Rect Graphic::RaycastRect() const {
+    Rect r = transform().rect();
+    r.x += raycastPadding_.left;
+    r.y += raycastPadding_.bottom;
+    r.width -= raycastPadding_.left + raycastPadding_.right;
+    r.height -= raycastPadding_.bottom + raycastPadding_.top;
+    return r;
+}
+
 void Graphic::Describe(nlohmann::json& out) const {
     out["color"] = {color_.r, color_.g, color_.b, color_.a};
     if (!raycastTarget_) out["raycastTarget"] = false;

@@ -32,6 +32,11 @@ public:
     void SetColor(Color c) { color_ = c; }
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+    // Insets of the hit area from the rectangle (left, bottom, right, top, local
+    // units); negative values reach beyond it, e.g. over the gaps of a grid.
+    void SetRaycastPadding(float left, float bottom, float right, float top) { raycastPadding_ = {left, bottom, right, top}; }
+    // The rectangle hit tests use.
+    Rect RaycastRect() const;
     // A multiplier set by buttons and toggles for their pressed/disabled looks.
     Color tint() const { return tint_; }
     void SetTint(Color c) { tint_ = c; }
@@ -51,6 +56,9 @@ private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
+    struct Padding {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    } raycastPadding_;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ void Raycast(Vec2 screenPoint, std::vector<Graphic*>& results) {
         const Affine2D m = toScreen * g.transform().WorldMatrix();
         if (std::abs(m.a * m.d - m.b * m.c) < 1e-9f) return;  // collapsed (scale 0): nothing to hit
         const Vec2 local = m.Inverse().Apply(screenPoint);
-        if (!g.transform().rect().Contains(local) || !g.RaycastLocationValid(local)) return;
+        if (!g.RaycastRect().Contains(local) || !g.RaycastLocationValid(local)) return;
         results.push_back(&g);
     });
     std::reverse(results.begin(), results.end());

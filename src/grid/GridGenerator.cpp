@@ -1,11 +1,13 @@
 #include "grid/GridGenerator.h"
 
+
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "grid/CellManager.h"
 #include "grid/GridCellTemplate.h"
@@ -64,6 +66,13 @@ void GridGenerator::ShowLevel(const Level& level) {
         element->ignoreLayout = true;
     }
 
+    // A finger sliding across the table passes over the spacing between
+    // cells; each cell's hit area reaches a little past half-way into it so
+    // the drag never "leaves the table" between two letters, not even on the
+    // exact seam.
+    constexpr float kSeamOverlap = 1.0f;
+    const engine::Vec2 half = layout ? layout->spacing * 0.5f : engine::Vec2{};
+    const engine::Vec2 gap{half.x + kSeamOverlap, half.y + kSeamOverlap};
     const CellTemplate& build = _gridElement ? _gridElement : CellTemplate(&GridCellTemplate::Build);
     for (std::int32_t x = 0; x < rows; ++x) {
         for (std::int32_t y = 0; y < columns; ++y) {
@@ -76,6 +85,7 @@ void GridGenerator::ShowLevel(const Level& level) {
                 manager = &cell.AddComponent<CellManager>();
             }
             manager->Init({static_cast<float>(x), static_cast<float>(y)}, LetterOf((*level.Table)(x, y)));
+            if (auto* hitArea = cell.GetComponent<engine::Graphic>()) hitArea->SetRaycastPadding(-gap.x, -gap.y, -gap.x, -gap.y);
         }
     }
 

@@ -37,6 +37,7 @@ engine::GameObject* InputManager::GetGridCellAtPosition(engine::Vec2 position) {
 }
 
 void InputManager::Update() {
+
     if (_gameCompleted || AnyPopupOpen() || engine::Input::touchCount() == 0) return;
     const engine::Touch touch = engine::Input::GetTouch(0);
     switch (touch.phase) {

@@ -108,9 +108,16 @@ TEST_F(GridSceneTest, TouchingACellsCentreHitsThatCell) {
             // The topmost hit carries the cell itself: the letter label lets touches through.
             EXPECT_EQ(hits.front()->GetComponent<CellManager>(), scene.Cell(x, y)) << x << "," << y;
         }
-    // The spacing between two cells is no cell.
+    // The spacing between two cells belongs to one of them, so a finger sliding
+    // over the seam never leaves the table between two letters.
     const Vec2 gap = (scene.ScreenCenter(0, 0) + scene.ScreenCenter(0, 1)) * 0.5f;
-    for (engine::Graphic* g : engine::ui::Raycast(gap)) EXPECT_EQ(g->GetComponent<CellManager>(), nullptr);
+    bool neighbourHit = false;
+    for (engine::Graphic* g : engine::ui::Raycast(gap)) {
+        const CellManager* cell = g->GetComponent<CellManager>();
+        if (cell) neighbourHit = true;
+        EXPECT_TRUE(!cell || cell == scene.Cell(0, 0) || cell == scene.Cell(0, 1));
+    }
+    EXPECT_TRUE(neighbourHit);
 }
 
 TEST_F(GridSceneTest, TheBarLayerMovesUnderTheGridOutOfTheLayoutAndUnderTheLetters) {
