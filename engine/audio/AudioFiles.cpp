@@ -23,12 +23,12 @@ namespace {
 std::string Printable(std::string_view path) { return std::string(path.substr(0, path.find('\0'))); }
 
 std::optional<double> WavLength(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &samples, &bytes)) return std::nullopt;
+    if (!SDL_LoadWAV(file.string().c_str(), &format, &samples, &bytes)) return std::nullopt;
     SDL_FreeWAV(samples);
-    const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double bytesPerSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     if (bytesPerSecond <= 0) return std::nullopt;
     return bytes / bytesPerSecond;
 }

@@ -6,8 +6,8 @@
 namespace engine {
 
 void CommandLine::Add(std::string name, std::string help, std::string valueName) {
-    if (!specs_.count(name)) order_.push_back(name);
-    specs_[name] = {std::move(help), std::move(valueName)};
+    if (!declared_.count(name)) order_.push_back(name);
+    declared_[name] = {std::move(help), std::move(valueName)};
 }
 
 bool CommandLine::Parse(int argc, const char* const* argv) {
@@ -31,12 +31,12 @@ bool CommandLine::Parse(const std::vector<std::string>& args) {
             return false;
         }
         const std::string name = arg.substr(2);
-        auto spec = specs_.find(name);
-        if (spec == specs_.end()) {
+        auto declared = declared_.find(name);
+        if (declared == declared_.end()) {
             error_ = "unknown option: --" + name;
             return false;
         }
-        if (spec->second.valueName.empty()) {
+        if (declared->second.valueName.empty()) {
             if (inlineValue) {
                 error_ = "--" + name + " takes no value";
                 return false;
@@ -49,7 +49,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (i + 1 < args.size()) {
             values_[name] = args[++i];
         } else {
-            error_ = "--" + name + " needs a value (" + spec->second.valueName + ")";
+            error_ = "--" + name + " needs a value (" + declared->second.valueName + ")";
             return false;
         }
     }
@@ -66,11 +66,11 @@ std::string CommandLine::Help(const std::string& program) const {
     std::ostringstream out;
     out << "Usage: " << program << " [options]\n\nOptions:\n";
     for (const auto& name : order_) {
-        const Spec& spec = specs_.at(name);
-        std::string left = "  --" + name + (spec.valueName.empty() ? "" : " " + spec.valueName);
+        const Declaration& option = declared_.at(name);
+        std::string left = "  --" + name + (option.valueName.empty() ? "" : " " + option.valueName);
         if (left.size() < 30) left.resize(30, ' ');
         else left += "  ";
-        out << left << spec.help << "\n";
+        out << left << option.help << "\n";
     }
     return out.str();
 }

@@ -28,12 +28,12 @@ public:
     static std::optional<std::vector<int>> ParseIntList(const std::string& text, std::size_t count);
 
 private:
-    struct Spec {
+    struct Declaration {
         std::string help;
         std::string valueName;
     };
     std::vector<std::string> order_;
-    std::map<std::string, Spec> specs_;
+    std::map<std::string, Declaration> declared_;
     std::map<std::string, std::string> values_;
     std::string error_;
 };

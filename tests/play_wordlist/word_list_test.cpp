@@ -16,15 +16,15 @@
 
 namespace {
 
-using testsupport::WordSpec;
+using testsupport::WordPlacement;
 using testsupport::LabelText;
 using RowTexts = std::vector<std::vector<std::string>>;
 
 const std::vector<std::string> kTable{"CATS", "OOGX", "WEBK", "LIME"};
 
 // `count` listed words (W1, W2, ...) and a hidden one; cells do not matter here.
-std::vector<WordSpec> Listed(int count) {
-    std::vector<WordSpec> words;
+std::vector<WordPlacement> Listed(int count) {
+    std::vector<WordPlacement> words;
     for (int i = 1; i <= count; ++i) words.push_back({"W" + std::to_string(i), {0, 0}, {0, 1}});
     words.push_back({"HID", {1, 0}, {1, 2}, WordStatus::Hidden});
     return words;

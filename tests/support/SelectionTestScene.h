@@ -43,26 +43,26 @@ struct At {
 inline constexpr At kOffGrid{-1, -1};
 
 // A word of a test level, from its first cell to its last on one line.
-struct WordSpec {
+struct WordPlacement {
     std::string text;
     At first, last;
     WordStatus status = WordStatus::Visibile;
 };
 
-inline LevelWord MakeWord(const WordSpec& spec) {
+inline LevelWord MakeWord(const WordPlacement& placement) {
     std::vector<engine::Vec2> cells;
-    const int n = static_cast<int>(spec.text.size());
+    const int n = static_cast<int>(placement.text.size());
     const auto step = [n](int a, int b) { return n > 1 ? (b - a) / (n - 1) : 0; };
-    const int dx = step(spec.first.x, spec.last.x), dy = step(spec.first.y, spec.last.y);
+    const int dx = step(placement.first.x, placement.last.x), dy = step(placement.first.y, placement.last.y);
     for (int i = 0; i < n; ++i)
-        cells.push_back({static_cast<float>(spec.first.x + dx * i), static_cast<float>(spec.first.y + dy * i)});
-    return LevelWord(std::move(cells), spec.text, spec.status);
+        cells.push_back({static_cast<float>(placement.first.x + dx * i), static_cast<float>(placement.first.y + dy * i)});
+    return LevelWord(std::move(cells), placement.text, placement.status);
 }
 
-inline Level LevelWithWords(const std::vector<std::string>& rows, const std::vector<WordSpec>& words) {
+inline Level LevelWithWords(const std::vector<std::string>& rows, const std::vector<WordPlacement>& words) {
     Level level = LevelFromRows(rows);
     std::vector<LevelWord> list;
-    for (const WordSpec& w : words) list.push_back(MakeWord(w));
+    for (const WordPlacement& w : words) list.push_back(MakeWord(w));
     level.Init(*level.Table, std::move(list), "Test");
     return level;
 }
