@@ -6,13 +6,16 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GameSceneFixture.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "play/WordFoundStarAniamationManager.h"
+#include "progress/Constants.h"
 #include "progress/EventManager.h"
 #include "progress/GameDataUtility.h"
 
@@ -78,14 +81,28 @@ TEST(ClassicLevel, WordByWordToTheWinPopup) {
 
 TEST(ClassicLevel, TheWinPopupPushesInFromNothing) {
     GameSceneFixture game;
+    // The controller opens the popup when the completion animation is over;
+    // this listener comes after it and sees the popup as it opens.
+    std::optional<float> scaleAtOpening;
+    engine::Subscription opened(EventManager::LevelCompleteAnimationCompleted, [&] {
+        if (Popup* popup = game.TopPopup()) scaleAtOpening = popup->transform().localScale().x;
+    });
     for (const LevelWord& w : game.ListedWords()) game.Drag(w);
-    // Step until the popup appears, then watch it grow.
-    for (int i = 0; i < 600 && game.TopPopupName().empty(); ++i) game.Frames(1);
+    for (int i = 0; i < 600 && !scaleAtOpening; ++i) game.Frames(1);
+    ASSERT_TRUE(scaleAtOpening) << "the popup opened with the completion";
     ASSERT_EQ(game.TopPopupName(), "PopupVictory");
     Popup* victory = game.TopPopup();
-    ASSERT_TRUE(victory->tween);
-    EXPECT_LT(victory->transform().localScale().x, 0.5f) << "starts small";
-    game.Advance(1.0);
+    ASSERT_TRUE(victory->tween) << "opened with an animation, kept for the close";
+    EXPECT_NEAR(*scaleAtOpening, 0.0f, 1e-3f) << "pushed in from nothing";
+
+    constexpr float kDuration = Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION;
+    game.Advance(kDuration / 2);
+    // Half way along the out-circ curve (the frame it opened in may already count).
+    const float halfway = victory->transform().localScale().x;
+    const float frame = static_cast<float>(kFrame) / kDuration;
+    EXPECT_GE(halfway, engine::Evaluate(engine::Ease::OutCirc, 0.5f) - 1e-3f);
+    EXPECT_LE(halfway, engine::Evaluate(engine::Ease::OutCirc, 0.5f + frame) + 1e-3f);
+    game.Advance(kDuration / 2);
     EXPECT_NEAR(victory->transform().localScale().x, 1.0f, 1e-3f);
 }
 
@@ -146,11 +163,14 @@ TEST(ClassicLevel, FourStarsLeaveOneAfterTheOtherAndTheWordCompletesAfterPointEi
     const double found = events.foundAt.front();
     game.Advance(3.0);
 
-    // Each star pops and flies for the same time, so they land as far apart as they left.
+    // Each star pops (0.8 s), waits its departure, flies (0.8 s) and swells
+    // (0.2 s): they land as far apart as they left.
     ASSERT_EQ(landings.size(), 4u);
     const std::vector<double> departures{0, 0.15, 0.30, 0.45};
-    for (std::size_t i = 0; i < departures.size(); ++i)
+    for (std::size_t i = 0; i < departures.size(); ++i) {
         EXPECT_NEAR(landings[i] - landings[0], departures[i], kFrame * 1.01) << "star " << i;
+        EXPECT_NEAR(landings[i] - found, 1.8 + departures[i], kFrame * 1.01) << "star " << i;
+    }
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_NEAR(completions[0] - found, 0.8, kFrame / 2);
     EXPECT_EQ(game.Text(kStarLabel), "4");
