@@ -5,6 +5,8 @@
 // as a darker seam).
 #include <gtest/gtest.h>
 
+#include "support/Picture.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -20,36 +22,11 @@
 #include "UiFixture.h"
 
 namespace engine::testing {
+using testsupport::Picture;
+using testsupport::Rgb;
+
 namespace {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-// An ARGB copy of a screenshot.
-class Shot {
-public:
-    explicit Shot(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
-            SDL_FreeSurface(loaded);
-        }
-    }
-    bool ok() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgb At(int x, int y) const {
-        const auto* row = static_cast<const std::uint32_t*>(surface_->pixels) + y * (surface_->pitch / 4);
-        const std::uint32_t p = row[x];
-        return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
-    }
-
-private:
-    struct Free {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
-    std::unique_ptr<SDL_Surface, Free> surface_;
-};
 
 // The image's outline on screen: centre, unit axes and half extents in pixels.
 struct Outline {
@@ -87,12 +64,12 @@ protected:
     }
 
     // Draws one rounded bar over black and returns the screenshot.
-    std::unique_ptr<Shot> Draw() {
+    std::unique_ptr<Picture> Draw() {
         savedClear_ = ui::ClearColor();
         ui::SetClearColor({0, 0, 0, 1});
         const auto path = std::filesystem::temp_directory_path() / "letterloom_rotated_bar.png";
         EXPECT_TRUE(ui::Screenshot(path.string()));
-        auto shot = std::make_unique<Shot>(path.string());
+        auto shot = std::make_unique<Picture>(path.string());
         std::filesystem::remove(path);
         return shot;
     }

@@ -22,37 +22,16 @@
 #include "grid/CellManager.h"
 #include "grid/LevelColorPallet.h"
 #include "puzzle/LevelWord.h"
+#include "support/Picture.h"
 #include "support/GridTestScene.h"
+
+using testsupport::Picture;
+using testsupport::Rgb;
 
 namespace {
 
 using engine::Vec2;
 
-// An ARGB copy of a PNG, read pixel by pixel.
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
-            SDL_FreeSurface(loaded);
-        }
-    }
-    bool ok() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    // Relative luminance-like brightness 0..1 (plain channel weights are enough to find ink).
-    double Brightness(int x, int y) const {
-        const auto* row = static_cast<const std::uint32_t*>(surface_->pixels) + y * (surface_->pitch / 4);
-        const std::uint32_t p = row[x];
-        return (0.2126 * ((p >> 16) & 0xFF) + 0.7152 * ((p >> 8) & 0xFF) + 0.0722 * (p & 0xFF)) / 255.0;
-    }
-
-private:
-    struct Free {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
-    std::unique_ptr<SDL_Surface, Free> surface_;
-};
 
 // The letters' colour (0.17, 0.16, 0.29) by the same weights.
 constexpr double kInkBrightness = 0.2126 * 0.17 + 0.7152 * 0.16 + 0.0722 * 0.29;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "SequenceFixture.h"
+#include "support/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -28,33 +29,16 @@ namespace {
 constexpr engine::Color kInk{0.17f, 0.16f, 0.29f, 1};
 constexpr engine::Color kPill{1, 1, 1, 1};
 
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
-            SDL_FreeSurface(loaded);
+// Warm, saturated pixels (the faces' yellow) inside the rectangle.
+int WarmPixels(const testsupport::Picture& picture, const engine::PixelRect& r) {
+    int n = 0;
+    for (int y = int(r.y); y < int(r.y + r.height); ++y)
+        for (int x = int(r.x); x < int(r.x + r.width); ++x) {
+            const testsupport::Rgb c = picture.At(x, y);
+            if (c.r > 220 && c.g > 150 && c.b < 90) ++n;
         }
-    }
-    bool ok() const { return surface_ != nullptr; }
-    // Warm, saturated pixels (the faces' yellow) inside the rectangle.
-    int WarmPixels(const engine::PixelRect& r) const {
-        int n = 0;
-        for (int y = int(r.y); y < int(r.y + r.height); ++y)
-            for (int x = int(r.x); x < int(r.x + r.width); ++x) {
-                const std::uint32_t p = static_cast<const std::uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
-                const int red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
-                if (red > 220 && green > 150 && blue < 90) ++n;
-            }
-        return n;
-    }
-
-private:
-    struct Free {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
-    std::unique_ptr<SDL_Surface, Free> surface_;
-};
+    return n;
+}
 
 class CompletionRender : public SequenceTest {
 protected:
@@ -142,19 +126,19 @@ TEST_F(CompletionRender, FacesShowWhereTheListedWordsLettersWere) {
 
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "letterloom_completion_faces.png";
     ASSERT_TRUE(engine::ui::Screenshot(path.string()));
-    const Picture picture(path.string());
+    const testsupport::Picture picture(path.string());
     ASSERT_TRUE(picture.ok());
     for (const LevelWord& word : level.Words) {
         for (const engine::Vec2 c : word.CoordinatesdInGrid) {
             SCOPED_TRACE(word.Word + " " + std::to_string(int(c.x)) + "," + std::to_string(int(c.y)));
-            const int warm = picture.WarmPixels(engine::ui::ScreenRect(scene.CellObject(int(c.x), int(c.y))));
+            const int warm = WarmPixels(picture, engine::ui::ScreenRect(scene.CellObject(int(c.x), int(c.y))));
             if (word.Availability == WordStatus::Visibile) {
                 EXPECT_GT(warm, 200) << "a face in colour";
             }
         }
     }
     // A letter of the hidden TIGHTS that no listed word crosses stays a letter.
-    EXPECT_EQ(picture.WarmPixels(engine::ui::ScreenRect(scene.CellObject(2, 3))), 0);
+    EXPECT_EQ(WarmPixels(picture, engine::ui::ScreenRect(scene.CellObject(2, 3))), 0);
     std::filesystem::remove(path);
 
     if (const char* docs = std::getenv("LETTERLOOM_DOCS_DIR")) {
