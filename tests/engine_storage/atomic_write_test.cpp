@@ -11,20 +11,16 @@
 
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/WriteFaultGuard.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::FaultGuard;
 using testsupport::LogCapture;
 using testsupport::TempFolder;
 using testsupport::WriteFile;
-
-// Clears any fault a test planned, even when it fails half-way.
-struct FaultGuard {
-    explicit FaultGuard(WriteFaultPlan plan) { SetWriteFaultForTesting(plan); }
-    ~FaultGuard() { SetWriteFaultForTesting(std::nullopt); }
-};
 
 struct InterruptedWrite {
     WriteStep step;

@@ -10,19 +10,16 @@
 #include "engine/storage/RecordFile.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/WriteFaultGuard.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::FaultGuard;
 using testsupport::LogCapture;
 using testsupport::TempFolder;
 using testsupport::WriteFile;
-
-struct FaultGuard {
-    explicit FaultGuard(WriteFaultPlan plan) { SetWriteFaultForTesting(plan); }
-    ~FaultGuard() { SetWriteFaultForTesting(std::nullopt); }
-};
 
 class PreferencesTest : public ::testing::Test {
 protected:
