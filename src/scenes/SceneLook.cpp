@@ -46,17 +46,6 @@ engine::GameObject& BottomBand(engine::GameObject& parent, const std::string& na
     return o;
 }
 
-engine::GameObject& Pinned(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                           engine::Vec2 offset, engine::Vec2 size) {
-    engine::GameObject& o = parent.AddChild(name);
-    engine::RectTransform& t = o.transform();
-    t.SetAnchors(anchor, anchor);
-    t.SetPivot(anchor);
-    t.SetAnchoredPosition(offset);
-    t.SetSizeDelta(size);
-    return o;
-}
-
 void StretchedShadow(engine::GameObject& frame, float radius, float strength) {
     constexpr int kLayers = 5;
     for (int i = kLayers; i >= 1; --i) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "scenes/popups/PopupLook.h"
 
 namespace engine {
 class GameObject;
@@ -28,9 +29,8 @@ engine::GameObject& TopBand(engine::GameObject& parent, const std::string& name,
 // `bottom` above the parent's bottom.
 engine::GameObject& BottomBand(engine::GameObject& parent, const std::string& name, float bottom, float height,
                                float inset);
-// A child pinned by one anchor point (also its pivot) at an offset, of a fixed size.
-engine::GameObject& Pinned(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                           engine::Vec2 offset, engine::Vec2 size);
+// A child pinned by one anchor point (also its pivot), from the popups' kit.
+using popuplook::Pinned;
 
 // Faint layers stretched under (and a little beyond) `frame`'s rectangle, so
 // the shade keeps its shape when the frame is resized. Add them before the

@@ -11,18 +11,19 @@
 #include "engine/ui/Label.h"
 
 namespace popuplook {
-namespace {
 
-engine::GameObject& Hung(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
-                         engine::Vec2 size) {
+engine::GameObject& Pinned(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
+                           engine::Vec2 size) {
     engine::GameObject& o = parent.AddChild(name);
     engine::RectTransform& t = o.transform();
     t.SetAnchors(anchor, anchor);
     t.SetPivot(anchor);
-    t.SetAnchoredPosition(position);
+    t.SetAnchoredPosition(offset);
     t.SetSizeDelta(size);
     return o;
 }
+
+namespace {
 
 // Coverage of a shape from its signed distance (pixels, negative inside), one pixel of smoothing.
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
@@ -37,15 +38,15 @@ float RoundedBarDistance(float x, float y, float cx, float top, float bottom, fl
 void Fill(engine::GameObject& object) { object.transform().Stretch(); }
 
 engine::GameObject& FromTop(engine::GameObject& parent, const std::string& name, float top, engine::Vec2 size) {
-    return Hung(parent, name, {0.5f, 1}, {0, -top}, size);
+    return Pinned(parent, name, {0.5f, 1}, {0, -top}, size);
 }
 
 engine::GameObject& FromBottom(engine::GameObject& parent, const std::string& name, float bottom, engine::Vec2 size) {
-    return Hung(parent, name, {0.5f, 0}, {0, bottom}, size);
+    return Pinned(parent, name, {0.5f, 0}, {0, bottom}, size);
 }
 
 engine::GameObject& Centred(engine::GameObject& parent, const std::string& name, engine::Vec2 size) {
-    return Hung(parent, name, {0.5f, 0.5f}, {0, 0}, size);
+    return Pinned(parent, name, {0.5f, 0.5f}, {0, 0}, size);
 }
 
 engine::Image& Rounded(engine::GameObject& object, engine::Color color, float radius) {
@@ -125,7 +126,7 @@ PillButton Pill(engine::GameObject& object, const std::string& caption, engine::
 }
 
 engine::Button& CloseCross(engine::GameObject& card) {
-    engine::GameObject& o = Hung(card, "ButtonClose", {1, 1}, {-28, -28}, {96, 96});
+    engine::GameObject& o = Pinned(card, "ButtonClose", {1, 1}, {-28, -28}, {96, 96});
     Disc(o, kSoft).SetRaycastTarget(true);
     engine::GameObject& glyph = o.AddChild("Icon");
     Fill(glyph);

@@ -28,6 +28,10 @@ inline constexpr engine::Color kSoftLip{0.80f, 0.78f, 0.93f, 1};
 inline constexpr engine::Color kShadow{0.10f, 0.06f, 0.25f, 1};
 
 inline constexpr float kCardRadius = 56;
+
+// A child pinned by one anchor point (also its pivot) at an offset, of a fixed size.
+engine::GameObject& Pinned(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                           engine::Vec2 offset, engine::Vec2 size);
 inline constexpr float kButtonHeight = 136;
 inline constexpr float kButtonLip = 10;
 
