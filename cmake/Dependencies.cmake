@@ -12,3 +12,13 @@ endif()
 if(LETTERLOOM_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Rebuilds of unchanged units (other checkouts, CI after a local build) come from the cache.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # Paths relative to the checkout, so every clone of the project shares one cache.
+  set(LETTERLOOM_CCACHE env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${LETTERLOOM_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${LETTERLOOM_CCACHE})
+endif()
