@@ -1,6 +1,7 @@
 #include "play/GameSceneInitializer.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "progress/GameData.h"
@@ -13,20 +14,21 @@ void GameSceneInitializer::PrepareClassicLevel() {
     _gameData = &GameData::Shared();
     GameDataUtility::LoadGameDataFromJSON(*_gameData);
 
-    if (_gameData->currentLevelName.empty()) {
-        if (_gameData->gameLevelsNames.empty()) {
+    ClassicProgress& progress = _gameData->Classic();
+    if (progress.currentLevelName().empty()) {
+        if (progress.gameLevelsNames().empty()) {
             engine::Log::Error("GameSceneInitializer: no classic levels are listed; nothing to play");
             return;
         }
-        _gameData->currentLevelName = _gameData->gameLevelsNames.front();
-        StartFresh(_gameData->currentLevelName);
+        progress.SetCurrentLevelName(progress.gameLevelsNames().front());
+        StartFresh(progress.currentLevelName());
         return;
     }
 
     GameplayData& level = GameplayData::Shared();
     GameDataUtility::LoadGamePlayDataFromJSON(level);
-    if (level.levelName != _gameData->currentLevelName) {
-        StartFresh(_gameData->currentLevelName);
+    if (level.levelName != progress.currentLevelName()) {
+        StartFresh(progress.currentLevelName());
         return;
     }
     GameDataUtility::LoadGamePlayDataFromJSON(level);
@@ -34,13 +36,14 @@ void GameSceneInitializer::PrepareClassicLevel() {
 
 void GameSceneInitializer::StartFresh(const std::string& levelName) {
     if (GameDataUtility::LoadLevel(levelName)) return;
-    const auto& names = _gameData->gameLevelsNames;
+    ClassicProgress& progress = _gameData->Classic();
+    const std::vector<std::string>& names = progress.gameLevelsNames();
     if (names.empty() || names.front() == levelName) {
         engine::Log::Error("GameSceneInitializer: level \"" + levelName + "\" cannot be started");
         return;
     }
     engine::Log::Error("GameSceneInitializer: level \"" + levelName + "\" is gone; starting \"" + names.front() +
                        "\" instead");
-    _gameData->currentLevelName = names.front();
-    GameDataUtility::LoadLevel(names.front());
+    progress.SetCurrentLevelName(names.front());
+    GameDataUtility::LoadLevel(progress.currentLevelName());
 }

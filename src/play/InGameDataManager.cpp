@@ -27,7 +27,7 @@ void InGameDataManager::OnApplicationFocus(bool focused) {
 void InGameDataManager::UsedDidCompleteLevel() {
     // An arcade level is no step of the classic sequence.
     if (engine::SceneManager::Instance().ActiveSceneName() == Constants::ARCADE_SCENE) return;
-    _gameData->UserCompletedLevel();
+    _gameData->Classic().UserCompletedLevel();
 }
 
 void InGameDataManager::SaveGameData() {

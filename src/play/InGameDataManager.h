@@ -1,6 +1,6 @@
 #pragma once
 // The progress keeper of a game scene. On UsedDidCompleteLevel it advances
-// the classic level (GameData::UserCompletedLevel) unless the active scene is
+// the classic level (ClassicProgress::UserCompletedLevel) unless the active scene is
 // the arcade one; it saves when the application goes to the background, when
 // it loses focus and when the component is destroyed (the scene is left).
 //

@@ -27,14 +27,14 @@ protected:
         ControllerTest::SetUp();
         RegisterLevelScene("GameScene", kClassic);
         GameData& data = GameData::Shared();
-        ASSERT_GE(data.gameLevelsNames.size(), 3u);
-        data.currentLevelName = data.gameLevelsNames[1];
-        data.LevelsCompleted = 2;
+        ASSERT_GE(data.Classic().gameLevelsNames().size(), 3u);
+        data.Classic().SetCurrentLevelName(data.Classic().gameLevelsNames()[1]);
+        data.Classic().SetLevelsCompleted(2);
         // Whatever the process played before.
         GameplayData::Shared().Init("Elsewhere", LetterTable(1, 1), {}, "", 9);
     }
 
-    static const std::vector<std::string>& Names() { return GameData::Shared().gameLevelsNames; }
+    static const std::vector<std::string>& Names() { return GameData::Shared().Classic().gameLevelsNames(); }
     static std::vector<LevelWord> ListedWords() {
         std::vector<LevelWord> listed;
         for (const LevelWord& word : GameplayData::Shared().Words)
@@ -43,8 +43,8 @@ protected:
     }
     // The process ends and starts again: only the files remain.
     static void ForgetEverythingButTheFiles() {
-        GameData::Shared().currentLevelName = "Forgotten";
-        GameData::Shared().LevelsCompleted = 1;
+        GameData::Shared().Classic().SetCurrentLevelName("Forgotten");
+        GameData::Shared().Classic().SetLevelsCompleted(1);
         GameplayData::Shared().Init("Forgotten", LetterTable(1, 1), {}, "", 0);
     }
 };
@@ -52,7 +52,7 @@ protected:
 TEST_F(ClassicProgressTest, EmptyCurrentLevelNameStartsTheFirstLevelFresh) {
     testsupport::WriteFile(DataFile("gamedata.json"), R"({"currentLevelName": ""})");
     Open("GameScene");
-    EXPECT_EQ(GameData::Shared().currentLevelName, Names().front());
+    EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names().front());
     EXPECT_EQ(GameplayData::Shared().levelName, Names().front());
     EXPECT_EQ(GameplayData::Shared().StarsGained, 0);
     EXPECT_FALSE(GameplayData::Shared().Words.empty());
@@ -118,8 +118,8 @@ TEST_F(ClassicProgressTest, RelaunchResumesTheLevelWithItsFindsAndCompletesAfter
 
     ForgetEverythingButTheFiles();
     Open("GameScene");
-    EXPECT_EQ(GameData::Shared().currentLevelName, Names()[1]);
-    EXPECT_EQ(GameData::Shared().LevelsCompleted, 2);
+    EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names()[1]);
+    EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 2);
     EXPECT_EQ(GameplayData::Shared().levelName, Names()[1]);
     ASSERT_EQ(GameplayData::Shared().WordsFound.size(), 2u);
     EXPECT_EQ(GameplayData::Shared().WordsFound[1].Word, listed[1].Word);
@@ -135,8 +135,8 @@ TEST_F(ClassicProgressTest, CompletionAdvancesAndTheNextStartBeginsTheNextLevelF
     Open("GameScene");
     for (const LevelWord& word : ListedWords()) Drag(word);
     ASSERT_EQ(std::ranges::count(log, "complete"), 1);
-    EXPECT_EQ(GameData::Shared().LevelsCompleted, 3);
-    EXPECT_EQ(GameData::Shared().currentLevelName, Names()[2]);
+    EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 3);
+    EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names()[2]);
     const std::int32_t stars = GameplayData::Shared().StarsGained;
     EXPECT_GT(stars, 0) << "the stars stay for the win popup";
 
@@ -144,7 +144,7 @@ TEST_F(ClassicProgressTest, CompletionAdvancesAndTheNextStartBeginsTheNextLevelF
     EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["currentLevelName"], Names()[2]);
     ForgetEverythingButTheFiles();
     Open("GameScene");
-    EXPECT_EQ(GameData::Shared().LevelsCompleted, 3);
+    EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 3);
     EXPECT_EQ(GameplayData::Shared().levelName, Names()[2]);
     EXPECT_TRUE(GameplayData::Shared().WordsFound.empty());
     EXPECT_EQ(GameplayData::Shared().StarsGained, 0);
@@ -159,7 +159,7 @@ TEST_F(ClassicProgressTest, ArcadeAndTutorialLevelsLeaveTheUnfinishedClassicLeve
         Drag(ListedWords().front());
         Open("HomeScene");
         const std::string classic = Read(DataFile("levelData.json"));
-        const std::int32_t levelsCompleted = GameData::Shared().LevelsCompleted;
+        const std::int32_t levelsCompleted = GameData::Shared().Classic().LevelsCompleted();
 
         // A generated level played to the end, paused on the way and left.
         const Level random = FarmLevel();
@@ -168,8 +168,8 @@ TEST_F(ClassicProgressTest, ArcadeAndTutorialLevelsLeaveTheUnfinishedClassicLeve
         for (const LevelWord& word : ListedWords()) Drag(word);
         ASSERT_EQ(std::ranges::count(log, "complete"), 1) << otherScene;
         if (arcade) {
-            EXPECT_EQ(GameData::Shared().LevelsCompleted, levelsCompleted);
-            EXPECT_EQ(GameData::Shared().currentLevelName, Names()[1]);
+            EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), levelsCompleted);
+            EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names()[1]);
         }
         std::filesystem::remove(DataFile("gamedata.json"));
         engine::Application::Instance().SetPaused(true);
@@ -189,11 +189,11 @@ TEST_F(ClassicProgressTest, ArcadeAndTutorialLevelsLeaveTheUnfinishedClassicLeve
 }
 
 TEST_F(ClassicProgressTest, CurrentLevelWithoutAResourceFallsBackToTheFirstLevel) {
-    GameData::Shared().currentLevelName = "Level_Gone";
+    GameData::Shared().Classic().SetCurrentLevelName("Level_Gone");
     testsupport::LogCapture lines(engine::LogLevel::Error);
     Open("GameScene");
     EXPECT_TRUE(lines.Has("Level_Gone", engine::LogLevel::Error));
-    EXPECT_EQ(GameData::Shared().currentLevelName, Names().front());
+    EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names().front());
     EXPECT_EQ(GameplayData::Shared().levelName, Names().front());
     EXPECT_FALSE(GameplayData::Shared().Words.empty());
 }

@@ -164,7 +164,7 @@ TEST_F(WordList, TheStarCounterCountsLandingsAndLeavesATextThatIsNoNumber) {
 TEST_F(WordList, TheTitleIsTheThemeInCapitalsAndTheLevelNumberThePlayersProgress) {
     Level level = testsupport::LevelWithWords(kTable, Listed(2));
     level.levelArgument = "Sea animals";
-    GameData::Shared().LevelsCompleted = 17;
+    GameData::Shared().Classic().SetLevelsCompleted(17);
     LoadWordList(level);
     EXPECT_EQ(LabelText(title), "SEA ANIMALS");
     EXPECT_EQ(LabelText(levelNumber), "17");
