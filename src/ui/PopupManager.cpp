@@ -17,9 +17,6 @@
 #include "ui/Popup.h"
 #include "ui/PopupEvents.h"
 
-engine::Ref<PopupManager> PopupManager::_instance;
-bool PopupManager::created = false;
-
 namespace {
 
 void PlaySound(SoundManager::Effect effect) { SoundManager::Instance().PlaySFX(effect); }
@@ -34,26 +31,6 @@ void StretchOver(engine::RectTransform& t) {
 }
 
 }  // namespace
-
-PopupManager::~PopupManager() { Forget(); }
-
-void PopupManager::OnDestroy() { Forget(); }
-
-void PopupManager::Forget() {
-    if (_instance.Raw() != this) return;
-    _instance.Reset();
-    created = false;
-}
-
-PopupManager& PopupManager::Instance() {
-    if (PopupManager* existing = _instance.Get()) return *existing;
-    created = true;
-    engine::GameObject& owner = engine::SceneManager::Instance().PersistentScene().CreateObject("PopupManager");
-    owner.transform().SetPosition({0, 0, 0});
-    PopupManager& manager = owner.AddComponent<PopupManager>();
-    _instance = &manager;
-    return manager;
-}
 
 void PopupManager::OnEnable() {
     subscriptions_.Add(PopupEvents::OnClosePopupEvent, [this](Popup& popup, bool destroy) { OnClosePopup(popup, destroy); });

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/events/Event.h"
 #include "ui/PopupAnimations.h"
 
@@ -22,19 +22,15 @@ class Image;
 }
 class Popup;
 
-class PopupManager final : public engine::Component {
+class PopupManager final : public engine::Singleton<PopupManager> {
 public:
+    static constexpr const char* kObjectName = "PopupManager";
     static constexpr std::string_view POPUP_FOLDER = "Popup";
     static constexpr std::string_view MAIN_CANVAS_NAME = "Canvas";
     static constexpr std::string_view POPUP_PANEL_NAME = "PopupPanel";
     // Black at two thirds.
     static constexpr float kPanelAlpha = 0.6666667f;
     static constexpr float kDefaultAnimationDuration = 0.7f;
-
-    ~PopupManager() override;
-
-    static PopupManager& Instance();
-    static bool IsCreated() { return created; }
 
     // --- opening: the opened popup, or null (logged) on failure ---
     // Full open with the open sound and the given animation.
@@ -70,7 +66,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     // Finds or makes the panel under the canvas, left inactive. False (logged) without a canvas.
@@ -79,12 +74,8 @@ private:
     void FinishClose(engine::Ref<Popup> popup, bool destroy);
     void HidePanelIfEmpty();
     void DropDeadEntries() const;
-    void Forget();
 
     mutable std::vector<engine::Ref<Popup>> activePopups_;
     engine::Ref<engine::Image> backgroundPanel_;
     engine::Subscriptions subscriptions_;
-
-    static engine::Ref<PopupManager> _instance;
-    static bool created;
 };
