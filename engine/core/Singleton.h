@@ -48,8 +48,8 @@ template <class T>
 class Singleton : public Component {
 public:
     static T& Instance() {
-        if (T* existing = instance_.Get()) return *existing;
-        created_ = true;
+        if (T* existing = _instance.Get()) return *existing;
+        created = true;
         T& made = CreatePersistentObject(ObjectName()).template AddComponent<T>();
         Singleton& base = made;
         base.Claim();
@@ -58,7 +58,7 @@ public:
     }
 
     // True from the instance's making until it is destroyed.
-    static bool IsCreated() { return created_; }
+    static bool IsCreated() { return created; }
 
     // The name of the instance's object.
     static std::string ObjectName() {
@@ -78,7 +78,7 @@ protected:
     virtual void InitialiseInstance() {}
 
     void Awake() final {
-        if (T* existing = instance_.Get(); existing && existing != static_cast<T*>(this)) {
+        if (T* existing = _instance.Get(); existing && existing != static_cast<T*>(this)) {
             detail::LogSecondInstanceRemoved(ServiceName());
             Destroy(this);
             return;
@@ -91,9 +91,9 @@ protected:
 
 private:
     void Claim() {
-        instance_ = static_cast<T*>(this);
+        _instance = static_cast<T*>(this);
         self_ = this;
-        created_ = true;
+        created = true;
     }
     void MakeReady() {
         if (ready_) return;
@@ -103,17 +103,17 @@ private:
     void Forget() {
         if (self_ != this) return;
         self_ = nullptr;
-        instance_.Reset();
-        created_ = false;
+        _instance.Reset();
+        created = false;
     }
 
     bool ready_ = false;
 
-    inline static Ref<T> instance_;
+    inline static Ref<T> _instance;
     // The instance seen as this base, so the destructor can tell it apart
     // without touching the part of T already destroyed.
     inline static const Singleton* self_ = nullptr;
-    inline static bool created_ = false;
+    inline static bool created = false;
 };
 
 }  // namespace engine
