@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 
 #include "engine/storage/FileIO.h"
@@ -167,6 +168,8 @@ struct RestoreCase {
     const char* name;
     std::function<void(const fs::path&)> damage;  // none: the file is missing
 };
+
+void PrintTo(const RestoreCase& c, std::ostream* out) { *out << c.name; }
 
 class RestoreFromBackupTest : public RecordFileTest, public ::testing::WithParamInterface<RestoreCase> {};
 

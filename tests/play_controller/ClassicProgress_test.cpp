@@ -222,6 +222,27 @@ TEST_F(ClassicProgressTest, EveryFindAndTheCompletionAreSavedAsTheyHappen) {
     EXPECT_TRUE(GameplayData::Shared().WordsFound.empty());
 }
 
+// What the last moments of the process (a fatal error) save: the player
+// record always, the level only where it is a classic one.
+TEST_F(ClassicProgressTest, SavingEverythingNowWritesWhatTheSceneKeeps) {
+    const struct {
+        const char* scene;
+        bool levelWritten;
+    } cases[] = {{"GameScene", true}, {"GameArcadeScene", false}, {"TutorialScene", false}};
+    for (const auto& c : cases) {
+        RegisterLevelScene(c.scene, c.levelWritten ? kClassic : SceneParts{.progressKeeper = true});
+        Open(c.scene);
+        GameDataUtility::WaitForSaves();
+        for (const char* file : {"gamedata.json", "levelData.json"}) std::filesystem::remove(DataFile(file));
+        GameData::Shared().SetCoins(GameData::Shared().Coins() + 7);
+
+        EXPECT_TRUE(GameDataUtility::SaveEverythingNow()) << c.scene;
+        EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["_coins"], GameData::Shared().Coins()) << c.scene;
+        EXPECT_EQ(std::filesystem::exists(DataFile("levelData.json")), c.levelWritten) << c.scene;
+        Open("HomeScene");
+    }
+}
+
 // "gamedata.json" found damaged at launch, with its backup there or lost too.
 TEST_F(ClassicProgressTest, ADamagedPlayerRecordNeverCostsTheLevelInPlay) {
     const struct Damage {
