@@ -17,6 +17,7 @@
 #include "engine/platform/LaunchSteps.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/RecordFile.h"
 #include "engine/time/Task.h"
 #include "engine/ui/AutomationBridge.h"
 #include "engine/ui/UiSystem.h"
@@ -46,7 +47,8 @@ void ApplySafeArea(const engine::CommandLine& options) {
 void Shutdown() {
     engine::Application::Instance().quitting.Raise();
     engine::Preferences::Shared().Save();
-    engine::SceneManager::Instance().Reset();
+    engine::SceneManager::Instance().Reset();  // the scene's progress keeper saves as it goes
+    engine::FinishRecordWrites();               // every save is on disk before the process ends
     engine::tasks::Shutdown();
     AnalyticsSupport::UseService(nullptr);  // sends what is still queued
     engine::AudioDevice::Instance().Close();

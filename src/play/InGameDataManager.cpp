@@ -5,11 +5,18 @@
 #include "progress/EventManager.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
+#include "puzzle/GameplayData.h"
 
-void InGameDataManager::Awake() { _gameData = &GameData::Shared(); }
+void InGameDataManager::Awake() {
+    _gameData = &GameData::Shared();
+    // Loaded first so that it has recorded a find before the save below takes its text.
+    GameplayData::Shared();
+}
 
 void InGameDataManager::OnEnable() {
     subscriptions_.Add(EventManager::UsedDidCompleteLevel, [this] { UsedDidCompleteLevel(); });
+    subscriptions_.Add(EventManager::UserDidFoundAWord, [this](const LevelWord&) { SaveGameDataInBackground(); });
+    subscriptions_.Add(EventManager::UserDidFoundAHiddenWord, [this](const LevelWord&) { SaveGameDataInBackground(); });
 }
 
 void InGameDataManager::OnDisable() { subscriptions_.Clear(); }
@@ -26,8 +33,8 @@ void InGameDataManager::OnApplicationFocus(bool focused) {
 
 void InGameDataManager::UsedDidCompleteLevel() {
     // An arcade level is no step of the classic sequence.
-    if (engine::SceneManager::Instance().ActiveSceneName() == Constants::ARCADE_SCENE) return;
-    _gameData->Classic().UserCompletedLevel();
+    if (engine::SceneManager::Instance().ActiveSceneName() != Constants::ARCADE_SCENE) _gameData->Classic().UserCompletedLevel();
+    SaveGameDataInBackground();
 }
 
 void InGameDataManager::SaveGameData() {
@@ -35,7 +42,9 @@ void InGameDataManager::SaveGameData() {
     if (ScenePlaysClassicLevel()) GameDataUtility::SaveLevelData();
 }
 
-bool InGameDataManager::ScenePlaysClassicLevel() {
-    const std::string scene = engine::SceneManager::Instance().ActiveSceneName();
-    return scene != Constants::ARCADE_SCENE && scene != Constants::TUTORIAL_SCENE;
+void InGameDataManager::SaveGameDataInBackground() {
+    GameDataUtility::SaveGameDataInBackground(*_gameData);
+    if (ScenePlaysClassicLevel()) GameDataUtility::SaveLevelDataInBackground(GameplayData::Shared());
 }
+
+bool InGameDataManager::ScenePlaysClassicLevel() { return GameDataUtility::ActiveScenePlaysClassicLevel(); }

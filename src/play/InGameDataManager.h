@@ -1,14 +1,20 @@
 #pragma once
 // The progress keeper of a game scene. On UsedDidCompleteLevel it advances
 // the classic level (ClassicProgress::UserCompletedLevel) unless the active scene is
-// the arcade one; it saves when the application goes to the background, when
-// it loses focus and when the component is destroyed (the scene is left).
+// the arcade one.
+//
+// It saves after every word found (listed or hidden) and every completed
+// level, so that a crash costs no finds; those saves are written off the main
+// thread and never hold up a frame. It also saves when the application goes
+// to the background, when it loses focus and when the component is destroyed
+// (the scene is left); those wait until the files are on disk, because the
+// process may be frozen or ended right after.
 //
 // A save writes "gamedata.json" and then "levelData.json". That second file
 // holds the classic level left unfinished, so it is written only where a
-// classic level is in play: in "GameArcadeScene" (its generated "Random
-// Level") and "TutorialScene" (the tutorial level) the keeper leaves it
-// alone, and the classic finds survive an arcade run or the tutorial.
+// classic level is in play (GameDataUtility::ActiveScenePlaysClassicLevel):
+// the arcade's generated "Random Level", the tutorial level, a category's
+// and a match's level leave it alone, and the classic finds survive them.
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
@@ -17,8 +23,11 @@ class GameData;
 class InGameDataManager : public engine::Component {
 public:
     virtual void UsedDidCompleteLevel();
-    // "gamedata.json", then "levelData.json" where the scene plays a classic level.
+    // "gamedata.json", then "levelData.json" where the scene plays a classic
+    // level; returns once both are written.
     virtual void SaveGameData();
+    // The same save, written off the main thread.
+    virtual void SaveGameDataInBackground();
 
     // False in the scenes whose level is not a classic one.
     static bool ScenePlaysClassicLevel();

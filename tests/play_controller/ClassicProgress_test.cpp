@@ -85,6 +85,7 @@ TEST_F(ClassicProgressTest, EveryWayOfLeavingSavesBothFiles) {
         Open("GameScene");
         const LevelWord word = ListedWords().front();
         Drag(word);
+        GameDataUtility::WaitForSaves();  // the save of the find itself
         std::filesystem::remove(DataFile("gamedata.json"));
         std::filesystem::remove(DataFile("levelData.json"));
         // Coming back is no reason to write.
@@ -152,7 +153,7 @@ TEST_F(ClassicProgressTest, CompletionAdvancesAndTheNextStartBeginsTheNextLevelF
 }
 
 TEST_F(ClassicProgressTest, ArcadeAndTutorialLevelsLeaveTheUnfinishedClassicLevelAlone) {
-    for (const char* otherScene : {"GameArcadeScene", "TutorialScene"}) {
+    for (const char* otherScene : {"GameArcadeScene", "TutorialScene", "GameCategoryScene", "MultiplayerScene"}) {
         const bool arcade = std::string(otherScene) == "GameArcadeScene";
         RegisterLevelScene(otherScene, {.progressKeeper = true});
         Open("GameScene");
@@ -185,6 +186,118 @@ TEST_F(ClassicProgressTest, ArcadeAndTutorialLevelsLeaveTheUnfinishedClassicLeve
             EXPECT_EQ(GameplayData::Shared().WordsFound.size(), 1u) << "the classic find survived the arcade run";
         }
         log.clear();
+    }
+}
+
+// A crash must not cost the finds made since the scene opened: both files
+// follow every find and the completion without the scene being left.
+TEST_F(ClassicProgressTest, EveryFindAndTheCompletionAreSavedAsTheyHappen) {
+    Open("GameScene");
+    const std::vector<LevelWord> listed = ListedWords();
+    ASSERT_GE(listed.size(), 2u);
+    for (std::size_t i = 0; i + 1 < listed.size(); ++i) {
+        Drag(listed[i]);
+        GameDataUtility::WaitForSaves();
+        const nlohmann::json levelData = ReadJson(DataFile("levelData.json"));
+        ASSERT_EQ(levelData["<WordsFound>k__BackingField"].size(), i + 1) << listed[i].Word;
+        EXPECT_EQ(levelData["<WordsFound>k__BackingField"][i]["<Word>k__BackingField"], listed[i].Word);
+        EXPECT_EQ(levelData["<StarsGained>k__BackingField"], GameplayData::Shared().StarsGained);
+        EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["currentLevelName"], Names()[1]) << listed[i].Word;
+    }
+    Drag(listed.back());
+    GameDataUtility::WaitForSaves();
+    const nlohmann::json gameData = ReadJson(DataFile("gamedata.json"));
+    EXPECT_EQ(gameData["currentLevelName"], Names()[2]);
+    EXPECT_EQ(gameData["<LevelsCompleted>k__BackingField"], 3);
+
+    // The process dies here: what is on disk now is all the next launch gets.
+    const std::string gameDataLeft = Read(DataFile("gamedata.json")), levelDataLeft = Read(DataFile("levelData.json"));
+    Open("HomeScene");
+    testsupport::WriteFile(DataFile("gamedata.json"), gameDataLeft);
+    testsupport::WriteFile(DataFile("levelData.json"), levelDataLeft);
+    ForgetEverythingButTheFiles();
+    Open("GameScene");
+    EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 3);
+    EXPECT_EQ(GameplayData::Shared().levelName, Names()[2]);
+    EXPECT_TRUE(GameplayData::Shared().WordsFound.empty());
+}
+
+// What the last moments of the process (a fatal error) save: the player
+// record always, the level only where it is a classic one.
+TEST_F(ClassicProgressTest, SavingEverythingNowWritesWhatTheSceneKeeps) {
+    const struct {
+        const char* scene;
+        bool levelWritten;
+    } cases[] = {{"GameScene", true}, {"GameArcadeScene", false}, {"TutorialScene", false}};
+    for (const auto& c : cases) {
+        RegisterLevelScene(c.scene, c.levelWritten ? kClassic : SceneParts{.progressKeeper = true});
+        Open(c.scene);
+        GameDataUtility::WaitForSaves();
+        for (const char* file : {"gamedata.json", "levelData.json"}) std::filesystem::remove(DataFile(file));
+        GameData::Shared().Wallet().SetCoins(GameData::Shared().Wallet().Coins() + 7);
+
+        EXPECT_TRUE(GameDataUtility::SaveEverythingNow()) << c.scene;
+        EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["_coins"], GameData::Shared().Wallet().Coins()) << c.scene;
+        EXPECT_EQ(std::filesystem::exists(DataFile("levelData.json")), c.levelWritten) << c.scene;
+        Open("HomeScene");
+    }
+}
+
+// "gamedata.json" found damaged at launch, with its backup there or lost too.
+TEST_F(ClassicProgressTest, ADamagedPlayerRecordNeverCostsTheLevelInPlay) {
+    const struct Damage {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> apply;
+    } damages[] = {
+        {"Truncated", [](const std::filesystem::path& f) {
+             const std::string text = engine::ReadTextFile(f).value_or("");
+             testsupport::WriteFile(f, text.substr(0, text.size() / 3));
+         }},
+        {"Garbage", [](const std::filesystem::path& f) { testsupport::WriteFile(f, "\x7f""ELF\x02\x01 not a record"); }},
+        {"Folder", [](const std::filesystem::path& f) {
+             std::filesystem::remove(f);
+             std::filesystem::create_directories(f / "inside");
+         }},
+        {"WrongTypes", [](const std::filesystem::path& f) {
+             testsupport::WriteFile(f, R"({"currentLevelName":["Level_2"],"<LevelsCompleted>k__BackingField":"two",)"
+                                       R"("_coins":{"n":5}})");
+         }},
+    };
+    for (const Damage& damage : damages) {
+        for (const bool backupLost : {false, true}) {
+            const std::string what = std::string(damage.name) + (backupLost ? ", backup lost" : ", backup kept");
+            GameData::Shared().Classic().SetCurrentLevelName(Names()[1]);
+            GameData::Shared().Classic().SetLevelsCompleted(2);
+            GameData::Shared().Wallet().SetCoins(321);
+            Open("GameScene");
+            const std::vector<LevelWord> listed = ListedWords();
+            Drag(listed[0]);
+            Drag(listed[1]);
+            Open("HomeScene");
+            const std::string levelData = Read(DataFile("levelData.json"));
+
+            damage.apply(DataFile("gamedata.json"));
+            if (backupLost) std::filesystem::remove(DataFile("gamedata.json.bak"));
+            ForgetEverythingButTheFiles();
+            GameData::Shared().Classic().SetCurrentLevelName("");  // the shipped record's
+            GameData::Shared().Wallet().SetCoins(200);
+            Open("GameScene");
+
+            EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names()[1]) << what;
+            EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 2) << what;
+            if (!backupLost) {
+                EXPECT_EQ(GameData::Shared().Wallet().Coins(), 321) << what;
+            }
+            EXPECT_EQ(GameplayData::Shared().levelName, Names()[1]) << what;
+            EXPECT_EQ(GameplayData::Shared().WordsFound.size(), 2u) << what << ": the finds are resumed";
+            EXPECT_EQ(Read(DataFile("levelData.json")), levelData) << what << ": the level in play is not replaced";
+            EXPECT_TRUE(std::filesystem::exists(DataFile("gamedata.json.corrupt"))) << what;
+
+            Open("HomeScene");
+            for (const char* file : {"gamedata.json", "gamedata.json.bak", "gamedata.json.corrupt", "levelData.json",
+                                     "levelData.json.bak"})
+                std::filesystem::remove_all(DataFile(file));
+        }
     }
 }
 
