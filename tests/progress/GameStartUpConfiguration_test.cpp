@@ -173,6 +173,32 @@ TEST_F(GameStartUpConfigurationTest, LaterLaunches) {
     }
 }
 
+TEST_F(GameStartUpConfigurationTest, LaterDaysCountFromTheLastSessionNotFromInstallation) {
+    GameStartUpConfiguration::GameStartUpInitialization();  // installed on day 162
+    ASSERT_EQ(Prefs().GetInt(PelmorGames::TimeManagement::K_DAY), 162);
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } ways[] = {
+        {"sent to the background", [this] { App().SetPaused(true); }},
+        {"focus lost", [this] { App().SetFocused(false); }},
+        {"quit", [this] { App().quitting.Raise(); }},
+    };
+    std::int64_t now = kPinnedTime;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        now += 2 * 86400;  // played again two days later, and left
+        engine::Clock::Pin(now);
+        Relaunch();
+        EXPECT_EQ(PelmorGames::TimeManagement::DayPassed(false), 2) << "a new day since the last session";
+        way.leave();
+        EXPECT_EQ(Prefs().GetInt(PelmorGames::TimeManagement::K_DAY), engine::Clock::UtcNow().dayOfYear);
+        EXPECT_EQ(PelmorGames::TimeManagement::DayPassed(false), 0);
+        App().SetPaused(false);
+        App().SetFocused(true);
+    }
+}
+
 TEST_F(GameStartUpConfigurationTest, MusicAlreadyPlayingIsLeftAlone) {
     SoundManager& sound = SoundManager::Instance();
     sound.PlayMusic(SoundManager::Music::Game);
