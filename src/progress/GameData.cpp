@@ -59,11 +59,12 @@ void ReadAtLeast(engine::json::FieldReader& reader, std::string_view key, std::i
 }
 
 // An empty list would leave no classic level to play, on this launch and, once
-// saved back, on every later one: it is refused and the list held stays.
+// saved back, on every later one: it is refused and the list held stays. (The
+// built-in record is read while the list is still empty, to be filled after.)
 void ReadLevelNames(engine::json::FieldReader& reader, std::vector<std::string>& names) {
     std::vector<std::string> read;
     if (!reader.StringList("gameLevelsNames", read)) return;
-    if (read.empty()) {
+    if (read.empty() && !names.empty()) {
         reader.Skip("gameLevelsNames", "the list of classic levels is empty");
         return;
     }
