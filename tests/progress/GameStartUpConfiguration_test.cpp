@@ -105,7 +105,7 @@ private:
     nlohmann::ordered_json savedRecord_;
 };
 
-TEST_F(GameStartUpConfigurationTest, RunsOnceThroughTheLaunchHookAfterTheFirstScene) {
+TEST_F(GameStartUpConfigurationTest, RunsOnceThroughTheLaunchHook) {
     engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
     EXPECT_FALSE(Prefs().HasKey(ConstantsPlayerPrefs::FIRST_STARTUP));
     engine::LaunchSteps::RunOnce();
