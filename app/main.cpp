@@ -22,6 +22,7 @@
 #include "engine/ui/AutomationBridge.h"
 #include "engine/ui/UiSystem.h"
 #include "progress/Constants.h"
+#include "progress/GameLaunch.h"
 #include "progress/GameStartUpConfiguration.h"
 #include "progress/GameData.h"
 #include "puzzle/GameplayData.h"
@@ -110,12 +111,12 @@ int main(int argc, char** argv) {
     RegisterGameScenes();
     // The level screen opens first until the home screen is built.
     const std::string first = options.Value("scene").value_or(Constants::GAME_SCENE);
-    if (!engine::SceneManager::Instance().LoadSceneNow(first)) {
+    // The launch steps run before the first scene, so its initializer's repairs stand.
+    if (!GameLaunch::RunStepsThenLoad(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());
         Shutdown();
         return 2;
     }
-    engine::LaunchSteps::RunOnce();
 
     int status = 0;
     if (auto script = options.Value("script")) {

@@ -1,10 +1,21 @@
 #include "progress/ClassicProgress.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "engine/platform/Log.h"
 #include "progress/SaturatingAdd.h"
+
+bool ClassicProgress::Lists(const std::string& levelName) const {
+    return std::ranges::find(gameLevelsNames_, levelName) != gameLevelsNames_.end();
+}
+
+std::string ClassicProgress::LevelAtProgress() const {
+    if (gameLevelsNames_.empty()) return {};
+    const auto completed = static_cast<std::size_t>(std::max(levelsCompleted_, 1) - 1);
+    return gameLevelsNames_[completed % gameLevelsNames_.size()];
+}
 
 void ClassicProgress::UserCompletedLevel() {
     levelsCompleted_ = SaturatingAdd(levelsCompleted_, 1);

@@ -22,6 +22,12 @@ public:
     const std::vector<std::string>& gameLevelsNames() const { return gameLevelsNames_; }
     void SetGameLevelsNames(std::vector<std::string> names) { gameLevelsNames_ = std::move(names); }
 
+    bool Lists(const std::string& levelName) const;
+    // The level the progress stands at: entry LevelsCompleted - 1 of the list
+    // (the first for a count below 1), wrapping after the last, as
+    // UserCompletedLevel moves on; empty when no level is listed.
+    std::string LevelAtProgress() const;
+
     // A classic level was completed: one more completed (stopping at the
     // largest count), the next level of the list becomes current; after the
     // last, or from a name not listed, the first. With no list the current

@@ -1,6 +1,7 @@
 #include "progress/GameDataKeys.h"
 
 #include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -18,13 +19,23 @@ using nlohmann::ordered_json;
 
 ordered_json Reference(const void* record) { return ordered_json{{"instanceID", SharedRecordRegistry::IdOf(record)}}; }
 
-template <std::int32_t EconomySettings::*Field>
+// Counts, prices and rewards out of their range are refused like values of
+// the wrong type: a negative price would pay the player, a level number
+// below 1 would be shown as it is.
+bool ReadAtLeast(FieldReader& reader, std::string_view key, std::int32_t min, std::int32_t& value) {
+    std::int64_t read = 0;
+    if (!reader.Integer(key, min, std::numeric_limits<std::int32_t>::max(), read)) return false;
+    value = static_cast<std::int32_t>(read);
+    return true;
+}
+
+template <std::int32_t EconomySettings::*Field, std::int32_t Min = 0>
 GameDataKey EconomyKey(std::string_view property) {
     return {engine::json::BackingField(property),
             [](const GameData& d) { return ordered_json(d.Economy().*Field); },
             [](GameData& d, FieldReader& reader, std::string_view key) {
                 EconomySettings economy = d.Economy();
-                if (reader.Int32(key, economy.*Field)) d.SetEconomy(economy);
+                if (ReadAtLeast(reader, key, Min, economy.*Field)) d.SetEconomy(economy);
             }};
 }
 
@@ -39,7 +50,15 @@ std::vector<GameDataKey> MakeKeys() {
     keys.push_back({"gameLevelsNames", [](const GameData& d) { return ordered_json(d.Classic().gameLevelsNames()); },
                     [](GameData& d, FieldReader& reader, std::string_view key) {
                         std::vector<std::string> names;
-                        if (reader.StringList(key, names)) d.Classic().SetGameLevelsNames(std::move(names));
+                        if (!reader.StringList(key, names)) return;
+                        // An empty list would leave no classic level to play, on this launch and, once
+                        // saved back, on every later one: it is refused and the list held stays. (The
+                        // built-in record is read while the list is still empty, to be filled after.)
+                        if (names.empty() && !d.Classic().gameLevelsNames().empty()) {
+                            reader.Skip(key, "the list of classic levels is empty");
+                            return;
+                        }
+                        d.Classic().SetGameLevelsNames(std::move(names));
                     }});
     keys.push_back(EconomyKey<&EconomySettings::NumberOfHintInsideTheHiddenWordReward>(
         "NumberOfHintInsideTheHiddenWordReward"));
@@ -49,7 +68,7 @@ std::vector<GameDataKey> MakeKeys() {
                     [](const GameData& d) { return ordered_json(d.Classic().LevelsCompleted()); },
                     [](GameData& d, FieldReader& reader, std::string_view key) {
                         std::int32_t value = 0;
-                        if (reader.Int32(key, value)) d.Classic().SetLevelsCompleted(value);
+                        if (ReadAtLeast(reader, key, 1, value)) d.Classic().SetLevelsCompleted(value);
                     }});
     keys.push_back(EconomyKey<&EconomySettings::NumberOfcoinsInsideTheEndOfTheLevelGift>(
         "NumberOfcoinsInsideTheEndOfTheLevelGift"));
@@ -58,7 +77,7 @@ std::vector<GameDataKey> MakeKeys() {
     keys.push_back(EconomyKey<&EconomySettings::NumberOfcoinsToRewardWhenMultiplayerMatchIsWon>(
         "NumberOfcoinsToRewardWhenMultiplayerMatchIsWon"));
     keys.push_back(EconomyKey<&EconomySettings::CoinsToPlayMultyplayer>("CoinsToPlayMultyplayer"));
-    keys.push_back(EconomyKey<&EconomySettings::NumberOfHiddenWordsToFind>("NumberOfHiddenWordsToFind"));
+    keys.push_back(EconomyKey<&EconomySettings::NumberOfHiddenWordsToFind, 1>("NumberOfHiddenWordsToFind"));
     keys.push_back({"currentLevelName", [](const GameData& d) { return ordered_json(d.Classic().currentLevelName()); },
                     [](GameData& d, FieldReader& reader, std::string_view key) {
                         std::string name;
@@ -67,7 +86,7 @@ std::vector<GameDataKey> MakeKeys() {
     keys.push_back({"starsOwned", [](const GameData& d) { return ordered_json(d.Rewards().starsOwned()); },
                     [](GameData& d, FieldReader& reader, std::string_view key) {
                         std::int32_t value = 0;
-                        if (reader.Int32(key, value)) d.Rewards().SetStarsOwned(value);
+                        if (ReadAtLeast(reader, key, 0, value)) d.Rewards().SetStarsOwned(value);
                     }});
     keys.push_back({"levelCompleteStarsProgressionData",
                     [](const GameData& d) { return Reference(d.Rewards().levelCompleteStarsProgressionData()); },
@@ -95,7 +114,7 @@ std::vector<GameDataKey> MakeKeys() {
                     [](GameData& d, FieldReader& reader, std::string_view key) {
                         std::int32_t coins = 0;
                         // The coin labels hear of a balance that the file changed, and only then.
-                        if (reader.Int32(key, coins) && coins != d.Wallet().Coins()) d.Wallet().SetCoins(coins);
+                        if (ReadAtLeast(reader, key, 0, coins) && coins != d.Wallet().Coins()) d.Wallet().SetCoins(coins);
                     }});
     return keys;
 }

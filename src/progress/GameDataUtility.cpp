@@ -19,11 +19,12 @@
 #include "progress/GameData.h"
 #include "puzzle/GameplayData.h"
 #include "puzzle/Level.h"
+#include "puzzle/LevelStateCheck.h"
 
 namespace {
 
-// A copy of a file that was read with some values skipped; the file itself
-// stays in use.
+// A copy of a file that was read with some values skipped, or whose record
+// was refused; the file itself stays where it is.
 void CopyAside(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::copy_file(path, engine::CorruptPath(path), std::filesystem::copy_options::overwrite_existing,
@@ -45,10 +46,6 @@ void SaveInBackground(const std::filesystem::path& path, const nlohmann::ordered
     if (!path.empty()) engine::SaveRecordFileInBackground(path, record);
 }
 
-bool IsListedLevel(const ClassicProgress& progress, const std::string& name) {
-    return std::ranges::find(progress.gameLevelsNames(), name) != progress.gameLevelsNames().end();
-}
-
 // The name of the level that "levelData.json" (or its backup) holds, if any.
 std::optional<std::string> LevelNameInLevelData() {
     const std::filesystem::path path = GameDataUtility::LevelDataPath();
@@ -67,9 +64,9 @@ std::optional<std::string> LevelNameInLevelData() {
 // replace the level in play. The player goes on with that level, counted as
 // reached in playing order.
 void TakeCurrentLevelFromLevelData(ClassicProgress& progress) {
-    if (IsListedLevel(progress, progress.currentLevelName())) return;
+    if (progress.Lists(progress.currentLevelName())) return;
     const std::optional<std::string> name = LevelNameInLevelData();
-    if (!name || !IsListedLevel(progress, *name)) return;
+    if (!name || !progress.Lists(*name)) return;
     const auto index = std::ranges::find(progress.gameLevelsNames(), *name) - progress.gameLevelsNames().begin();
     progress.SetCurrentLevelName(*name);
     progress.SetLevelsCompleted(std::max(progress.LevelsCompleted(), static_cast<std::int32_t>(index) + 1));
@@ -153,10 +150,29 @@ void GameDataUtility::SaveLevelDataInBackground(const GameplayData& gameplayData
     SaveInBackground(LevelDataPath(), gameplayData.ToJson());
 }
 
-engine::RecordLoad GameDataUtility::LoadGamePlayDataFromJSON(GameplayData& gameplayData) {
+engine::RecordLoad GameDataUtility::LoadGamePlayDataFromJSON(GameplayData& gameplayData, bool* unusable) {
+    if (unusable) *unusable = false;
     const std::filesystem::path path = LevelDataPath();
     if (path.empty()) return engine::RecordLoad::Missing;
-    return engine::LoadRecordFile(path, [&](const nlohmann::json& object) { return gameplayData.ReadJsonOver(object); });
+    bool refused = false;
+    const engine::RecordLoad result = engine::LoadRecordFile(path, [&](const nlohmann::json& object) {
+        GameplayData read;  // never enabled: it hears no game events
+        read.CopyStateFrom(gameplayData);
+        if (!read.ReadJsonOver(object)) return false;
+        if (const std::optional<std::string> fault = LevelStateCheck::FindFault(read)) {
+            engine::Log::Error("storage: " + path.filename().string() + " holds no playable level (" + *fault +
+                               "); it is not used");
+            refused = true;
+            return true;  // well-formed: the file stays where it is
+        }
+        gameplayData.CopyStateFrom(read);
+        return true;
+    });
+    if (refused) {
+        CopyAside(path);
+        if (unusable) *unusable = true;
+    }
+    return result;
 }
 
 bool GameDataUtility::ActiveScenePlaysClassicLevel() {

@@ -49,8 +49,12 @@ public:
     static bool SaveLevelData();
     static bool SaveLevelData(const GameplayData& gameplayData);
     static void SaveLevelDataInBackground(const GameplayData& gameplayData);
-    // Reads "levelData.json" (or its backup) over `gameplayData` if it exists.
-    static engine::RecordLoad LoadGamePlayDataFromJSON(GameplayData& gameplayData);
+    // Reads "levelData.json" (or its backup) over `gameplayData` if it exists. The text is
+    // read over a scratch copy first and used only when the result can be
+    // played (LevelStateCheck); a state that cannot is logged, a copy of the
+    // file is kept aside, the record is left untouched and `unusable` (when
+    // given) is set. The file itself stays until a level is saved over it.
+    static engine::RecordLoad LoadGamePlayDataFromJSON(GameplayData& gameplayData, bool* unusable = nullptr);
 
     // Whether the active scene plays a classic level, the only one
     // "levelData.json" may hold: not the arcade's generated levels, the

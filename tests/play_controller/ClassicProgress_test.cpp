@@ -49,14 +49,46 @@ protected:
     }
 };
 
-TEST_F(ClassicProgressTest, EmptyCurrentLevelNameStartsTheFirstLevelFresh) {
-    testsupport::WriteFile(DataFile("gamedata.json"), R"({"currentLevelName": ""})");
-    Open("GameScene");
-    EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names().front());
-    EXPECT_EQ(GameplayData::Shared().levelName, Names().front());
-    EXPECT_EQ(GameplayData::Shared().StarsGained, 0);
-    EXPECT_FALSE(GameplayData::Shared().Words.empty());
-    EXPECT_EQ(ReadJson(DataFile("levelData.json"))["levelName"], Names().front()) << "written at once";
+TEST_F(ClassicProgressTest, CurrentLevelThatIsNoClassicLevelIsRepairedToTheProgressAndSaved) {
+    const std::size_t count = Names().size();
+    const struct {
+        const char* name;
+        std::string currentLevelName;
+        std::int32_t levelsCompleted;
+        std::size_t expected;  // index in the level list
+        bool savedFinds;       // "levelData.json" holds finds of the expected level
+    } cases[] = {
+        {"a new player", "", 1, 0, false},
+        {"empty, three levels on", "", 3, 2, false},
+        {"unknown, three levels on", "Level_Gone", 3, 2, false},
+        {"a name in the wrong case", "level_2", 2, 1, false},
+        {"empty, past the last level", "", static_cast<std::int32_t>(count) + 2, 1, false},
+        {"empty, with finds saved on the level it stands at", "", 3, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(DataFile("levelData.json"));
+        if (c.savedFinds) {
+            ASSERT_TRUE(GameDataUtility::LoadLevel(Names()[c.expected]));
+            GameplayData::Shared().UsedDidFoundAWord(ListedWords().front());
+            ASSERT_TRUE(GameDataUtility::SaveLevelData());
+        }
+        nlohmann::json saved = {{"currentLevelName", c.currentLevelName},
+                                {"<LevelsCompleted>k__BackingField", c.levelsCompleted}};
+        testsupport::WriteFile(DataFile("gamedata.json"), saved.dump());
+        GameplayData::Shared().Init("Elsewhere", LetterTable(1, 1), {}, "", 9);
+        Open("GameScene");
+
+        const std::string& expected = Names()[c.expected];
+        EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), expected);
+        EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), c.levelsCompleted) << "the progress is kept";
+        EXPECT_EQ(GameplayData::Shared().levelName, expected);
+        EXPECT_FALSE(GameplayData::Shared().Words.empty());
+        EXPECT_EQ(GameplayData::Shared().WordsFound.size(), c.savedFinds ? 1u : 0u);
+        EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["currentLevelName"], expected) << "the repair is saved at once";
+        EXPECT_EQ(ReadJson(DataFile("levelData.json"))["levelName"], expected);
+        Open("HomeScene");
+    }
 }
 
 TEST_F(ClassicProgressTest, LevelSavedUnderAnotherNameIsIgnoredAndTheCurrentOneStartsFresh) {
@@ -302,6 +334,10 @@ TEST_F(ClassicProgressTest, ADamagedPlayerRecordNeverCostsTheLevelInPlay) {
 }
 
 TEST_F(ClassicProgressTest, CurrentLevelWithoutAResourceFallsBackToTheFirstLevel) {
+    // Listed, but its resource is gone (a renamed level).
+    std::vector<std::string> names = Names();
+    names.insert(names.begin() + 1, "Level_Gone");
+    GameData::Shared().Classic().SetGameLevelsNames(names);
     GameData::Shared().Classic().SetCurrentLevelName("Level_Gone");
     testsupport::LogCapture lines(engine::LogLevel::Error);
     Open("GameScene");
@@ -309,6 +345,7 @@ TEST_F(ClassicProgressTest, CurrentLevelWithoutAResourceFallsBackToTheFirstLevel
     EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names().front());
     EXPECT_EQ(GameplayData::Shared().levelName, Names().front());
     EXPECT_FALSE(GameplayData::Shared().Words.empty());
+    EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["currentLevelName"], Names().front()) << "the choice is saved";
 }
 
 TEST_F(ClassicProgressTest, UnreadableLevelFileIsKeptAsideAndTheCurrentLevelStartsFresh) {
