@@ -9,9 +9,9 @@
 // One instance per process, on its own persistent object (Instance()); the
 // launch sequence creates it.
 #include "engine/events/Event.h"
-#include "ui/Singleton.h"
+#include "engine/core/Singleton.h"
 
-class CurrentDaySaver : public Singleton<CurrentDaySaver> {
+class CurrentDaySaver : public engine::Singleton<CurrentDaySaver> {
 public:
     // Saves today now.
     void UpdateTime();
