@@ -36,6 +36,34 @@ TEST(ClassicProgress, CompletingALevelAdvancesThroughTheListAndWraps) {
     }
 }
 
+// Where a lost current name is put back: the same place UserCompletedLevel
+// would have reached from the first level.
+TEST(ClassicProgress, LevelAtProgressFollowsTheCountAndWraps) {
+    const std::vector<std::string> names = {"Level_1", "Level_2", "Level_10"};
+    const struct {
+        std::int32_t levelsCompleted;
+        std::string expected;
+    } cases[] = {{1, "Level_1"}, {3, "Level_10"}, {4, "Level_1"}, {8, "Level_2"}, {0, "Level_1"}, {-7, "Level_1"},
+                 {std::numeric_limits<std::int32_t>::max(), "Level_1"}};
+    for (const auto& c : cases) {
+        ClassicProgress progress;
+        progress.SetGameLevelsNames(names);
+        progress.SetLevelsCompleted(c.levelsCompleted);
+        EXPECT_EQ(progress.LevelAtProgress(), c.expected) << c.levelsCompleted;
+    }
+    ClassicProgress walked;
+    walked.SetGameLevelsNames(names);
+    walked.SetCurrentLevelName(names.front());
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(walked.LevelAtProgress(), walked.currentLevelName()) << "after " << i << " completions";
+        walked.UserCompletedLevel();
+    }
+    EXPECT_EQ(ClassicProgress().LevelAtProgress(), "") << "no list";
+    EXPECT_FALSE(ClassicProgress().Lists(""));
+    EXPECT_TRUE(walked.Lists("Level_10"));
+    EXPECT_FALSE(walked.Lists("level_10")) << "names are matched exactly";
+}
+
 TEST(ClassicProgress, LevelsCompletedStopsAtTheLargestCount) {
     ClassicProgress progress;
     EXPECT_EQ(progress.LevelsCompleted(), 1) << "a new player is on level 1";
