@@ -20,7 +20,8 @@ std::string ClassicProgress::LevelAtProgress() const {
 void ClassicProgress::UserCompletedLevel() {
     levelsCompleted_ = SaturatingAdd(levelsCompleted_, 1);
     if (gameLevelsNames_.empty()) {
-        engine::Log::Error("game data: no classic levels listed; the current level stays \"" + currentLevelName_ + "\"");
+        engine::Log::Error("game data: no classic levels listed; the current level stays \"" + currentLevelName_ +
+                           "\"");
         return;
     }
     auto current = std::ranges::find(gameLevelsNames_, currentLevelName_);

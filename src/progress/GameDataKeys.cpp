@@ -114,7 +114,8 @@ std::vector<GameDataKey> MakeKeys() {
                     [](GameData& d, FieldReader& reader, std::string_view key) {
                         std::int32_t coins = 0;
                         // The coin labels hear of a balance that the file changed, and only then.
-                        if (ReadAtLeast(reader, key, 0, coins) && coins != d.Wallet().Coins()) d.Wallet().SetCoins(coins);
+                        if (ReadAtLeast(reader, key, 0, coins) && coins != d.Wallet().Coins())
+                            d.Wallet().SetCoins(coins);
                     }});
     return keys;
 }
