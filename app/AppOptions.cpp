@@ -74,11 +74,11 @@ std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& option
         engine::Log::SetLevel(parsed);
     }
     if (auto seed = options.Value("seed")) {
-        try {
-            engine::Random::Shared().Seed(std::stoull(*seed));
-        } catch (const std::exception&) {
-            return "--seed takes a whole number";
-        }
+        unsigned long long value = 0;
+        const auto [end, error] = std::from_chars(seed->data(), seed->data() + seed->size(), value);
+        if (seed->empty() || error != std::errc{} || end != seed->data() + seed->size())
+            return "--seed takes a whole number, 0 or more (got \"" + *seed + "\")";
+        engine::Random::Shared().Seed(value);
     }
     if (auto dir = options.Value("data-dir")) {
         if (!engine::DataFolder::Set(*dir)) return "cannot use " + *dir + " as the data folder";

@@ -58,6 +58,8 @@ expect_refused "--frames takes a whole number" --headless --frames -1
 expect_refused "--frames takes a whole number" --frames 12x
 expect_refused "--assets $work/nowhere is not a folder" --headless --assets "$work/nowhere"
 expect_refused "unknown option: -x" -x
+expect_refused "--seed takes a whole number" --headless --seed -1
+expect_refused "--seed takes a whole number" --headless --seed 12abc
 
 # -h is --help.
 game -h >"$work/short" 2>&1 || fail "-h: exit $?"
