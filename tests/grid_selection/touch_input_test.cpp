@@ -134,7 +134,7 @@ TEST_F(TouchInput, ADragLiftedUnderAPopupIsDroppedAndNeverJudged) {
         Press({{0, 0}, {0, 1}});
         engine::GameObject& popupObject = scene.canvas->AddChild("TestPopup");
         Popup& popup = popupObject.AddComponent<PlainPopup>();
-        ASSERT_NE(PopupManager::Instance().OpenPopup(popup, false, false), nullptr);
+        ASSERT_NE(PopupManager::Instance().OpenPopup(popup), nullptr);
         events.seen.clear();
         switch (c.finger) {
             case UnderPopup::Lift: Release({0, 1}); break;
