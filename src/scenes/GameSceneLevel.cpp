@@ -1,5 +1,6 @@
 #include "scenes/GameSceneLevel.h"
 
+#include "audio/VibrationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
@@ -68,6 +69,7 @@ void AttachClassicLevel(GameSceneObjects& o) {
     auto& ending = managers.AddComponent<EndOfTheLevelAnimationManager>();
     ending.starAnimationManager = &stars;
     managers.AddComponent<GameSceneSoundManager>();
+    managers.AddComponent<VibrationManager>();
     auto& opening = managers.AddComponent<OpeniningAnimation>();
     for (const char* path : {"Canvas/SafeArea/TopBar", "Canvas/SafeArea/Title", "Canvas/SafeArea/GridArea/GridPanel",
                              "Canvas/SafeArea/WordListPanel"})
