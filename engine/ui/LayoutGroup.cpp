@@ -178,6 +178,8 @@ void FitBottomUp(GameObject& o) {
 
 void GroupsTopDown(GameObject& o) {
     if (!o.activeInHierarchy()) return;
+    for (LayoutSelfController* c : o.GetComponents<LayoutSelfController>())
+        if (c->enabled()) c->ControlLayout();
     if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) g->SetLayout();
     for (const auto& child : o.Children()) GroupsTopDown(*child);
 }

@@ -15,6 +15,7 @@
 #include "scenes/popups/PopupLook.h"
 #include "ui/CanvasAdjuster.h"
 #include "ui/CanvasHelper.h"
+#include "ui/PortraitColumn.h"
 #include "ui/ScreenTranstion.h"
 
 namespace {
@@ -37,6 +38,7 @@ void BuildHome(engine::Scene& scene) {
 
     engine::GameObject& safeArea = canvas.AddChild("SafeArea");
     safeArea.transform().Stretch();
+    safeArea.AddComponent<PortraitColumn>();
     canvas.AddComponent<CanvasHelper>();
 
     // A round badge with the initial, the name and a line about the game.

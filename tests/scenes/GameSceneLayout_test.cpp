@@ -302,12 +302,27 @@ TEST_P(GameSceneScreens, TableFitsTheSafeAreaAndNothingOverlaps) {
         EXPECT_EQ(hits.front()->gameObject().GetComponentInParent<CellManager>(), cell);
     }
     // Readable: on a phone the table spans most of the width; the letters sit well inside their cells.
+    // (On a screen on its side the width is the column's.)
+    const PixelRect column = Rect("Canvas/SafeArea");
     const float cellOnScreen = engine::ui::ScreenRect(cells.front()->gameObject()).width;
     const auto* letter = cells.front()->gameObject().Child(0)->GetComponent<engine::Label>();
     const float letterToCell = letter->fontSize() / cells.front()->transform().rect().width;
     EXPECT_GT(letterToCell, 0.45f);
     EXPECT_LT(letterToCell, 0.8f);
-    EXPECT_GT(cellOnScreen, 0.065f * safe.width) << "cells too small to read";
+    EXPECT_GT(cellOnScreen, 0.065f * column.width) << "cells too small to read";
+
+    // The background covers the whole screen; the layout's column stands centred in the
+    // safe area at its full height: all of its width on a portrait screen, the
+    // reference's proportions on a screen on its side.
+    EXPECT_TRUE(Inside(screen, Rect("Canvas/Background")));
+    EXPECT_TRUE(Inside(column, safe)) << column;
+    EXPECT_NEAR(column.y, safe.y, 0.5f);
+    EXPECT_NEAR(column.height, safe.height, 0.5f);
+    EXPECT_NEAR(column.x + column.width / 2, safe.x + safe.width / 2, 0.5f);
+    if (c.width > c.height)
+        EXPECT_NEAR(column.width, column.height * 1080.0f / 1920.0f, 0.5f);
+    else
+        EXPECT_NEAR(column.width, safe.width, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +336,13 @@ INSTANTIATE_TEST_SUITE_P(
                    6, 6},
         ScreenCase{"SmallPhone10x11", 540, 960, 220, {}, kTenByEleven, 10, 11},
         ScreenCase{"ShortPhone10x11", 1080, 1620, 440, {}, kTenByEleven, 10, 11},
-        ScreenCase{"Tablet10x11", 1536, 2048, 264, {}, kTenByEleven, 10, 11}),
+        ScreenCase{"Tablet10x11", 1536, 2048, 264, {}, kTenByEleven, 10, 11},
+        // Desktop windows on their side (the window's density follows its height).
+        ScreenCase{"Window900x700Grid6x6", 900, 700, 160, {}, kSixBySix, 6, 6},
+        ScreenCase{"Window800x600Grid10x11", 800, 600, 137.5f, {}, kTenByEleven, 10, 11},
+        ScreenCase{"WideWindow1920x1080Grid10x11", 1920, 1080, 247.5f, {}, kTenByEleven, 10, 11},
+        ScreenCase{"NotchedWindow900x700Grid10x11", 900, 700, 160, {.left = 60, .top = 40, .right = 0, .bottom = 20},
+                   kTenByEleven, 10, 11}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // --- the same layout at any scale ---
@@ -368,6 +389,37 @@ TEST_P(GameSceneScale, ResizingTheScreenLaysTheSceneOutAgain) {
     engine::Display::SetSize(540, 960);
     engine::Application::Instance().StepFrames(2);
     ExpectHalf(full, Measure());
+}
+
+// A window dragged to new sizes: the frame right after each change (the one a
+// waiting window draws) shows the layout a fresh start at that size shows.
+TEST_P(GameSceneScale, EveryResizeIsLaidOutInTheFrameThatSeesIt) {
+    struct Size {
+        int width, height;
+    };
+    const std::vector<Size> walk = {{900, 700}, {800, 600}, {540, 960}, {1920, 1080}, {720, 1280}, {1080, 1920}};
+    std::vector<PartRects> fresh;
+    for (const Size& size : walk) {
+        Screen(size.width, size.height);
+        LoadLevel(GetParam());
+        fresh.push_back(Measure());
+    }
+    Screen(1080, 1920);
+    LoadLevel(GetParam());
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        SCOPED_TRACE(std::to_string(walk[i].width) + " x " + std::to_string(walk[i].height));
+        engine::Display::SetSize(walk[i].width, walk[i].height);
+        engine::Application::Instance().StepFrames(1);
+        const PartRects now = Measure();
+        ASSERT_EQ(now.rects.size(), fresh[i].rects.size());
+        for (std::size_t r = 0; r < now.rects.size(); ++r) {
+            SCOPED_TRACE(r < kParts.size() ? kParts[r] : "cell " + std::to_string(r - kParts.size()));
+            EXPECT_NEAR(now.rects[r].x, fresh[i].rects[r].x, 0.5f);
+            EXPECT_NEAR(now.rects[r].y, fresh[i].rects[r].y, 0.5f);
+            EXPECT_NEAR(now.rects[r].width, fresh[i].rects[r].width, 0.5f);
+            EXPECT_NEAR(now.rects[r].height, fresh[i].rects[r].height, 0.5f);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameSceneScale, ::testing::Values(kSixBySix, kTenByEleven),
