@@ -428,6 +428,31 @@ INSTANTIATE_TEST_SUITE_P(Levels, GameSceneScale, ::testing::Values(kSixBySix, kT
                                                                          : std::string("Grid10x11");
                          });
 
+// --- the banner's room ---
+
+// The free space under the table, in canvas units (what the banner check
+// compares with 100): the same on a small and a large phone, and what the
+// screen shows.
+TEST_F(GameSceneTest, FreeSpaceUnderTheTableIsMeasuredInCanvasUnits) {
+    struct Size {
+        int width, height;
+    };
+    std::vector<float> answers;
+    for (const Size size : {Size{540, 960}, Size{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        Screen(size.width, size.height);
+        LoadLevel(kSixBySix);
+        const float pixelsPerUnit = Object("Canvas").GetComponent<engine::Canvas>()->scaleFactor();
+        const PixelRect grid = Rect(InSafeArea("GridArea/GridPanel/Grid"));
+        const float shown = (static_cast<float>(size.height) - (grid.y + grid.height)) / pixelsPerUnit;
+        const float answer = Object("Managers").GetComponent<BottomSpaceCalulcator>()->GetAvailableSpaceFromBottom();
+        EXPECT_NEAR(answer, shown, 1.0f);
+        EXPECT_GT(answer, 100) << "room for the banner under the table";
+        answers.push_back(answer);
+    }
+    EXPECT_NEAR(answers[0], answers[1], 1.0f);
+}
+
 // --- the fitter's arithmetic ---
 
 TEST(GridAreaFitterCell, TheTighterSideDecidesAndTheLimitHolds) {
