@@ -114,8 +114,10 @@ void LineDrawer::StartBar(engine::GameObject& cell, engine::Color color) {
     if (thicknessToCell > 0) {
         const float thickness = cell.transform().rect().height * thicknessToCell;
         t.SetSizeDelta({thickness, thickness});
-        if (auto* image = bar->GetComponent<engine::Image>(); image && image->sprite().kind == engine::Sprite::Kind::RoundedRect)
-            image->SetSprite(engine::Sprite::RoundedRect(thickness / 2));
+        // The bar and its backing keep round ends at this thickness.
+        for (engine::Image* image : bar->GetComponentsInChildren<engine::Image>(true))
+            if (image->sprite().kind == engine::Sprite::Kind::RoundedRect)
+                image->SetSprite(engine::Sprite::RoundedRect(thickness / 2));
     }
     _templateLength = t.sizeDelta().y;
     const engine::Vec2 centre = CentreIn(transform(), cell);
