@@ -37,6 +37,7 @@ engine::GameObject& BuildCanvas(engine::Scene& scene, GameSceneObjects& objects)
     auto& backdrop = background.AddComponent<engine::RawImage>();
     backdrop.SetTexture(scenelook::Backdrop());
     backdrop.SetRaycastTarget(false);
+    backdrop.SetCropToFill(true);  // a portrait picture, whatever the window's shape
 
     engine::GameObject& safeArea = canvas.AddChild(names::SafeArea);
     safeArea.transform().Stretch();

@@ -35,6 +35,7 @@ void BuildHome(engine::Scene& scene) {
     auto& backdrop = background.AddComponent<engine::RawImage>();
     backdrop.SetTexture(scenelook::Backdrop());
     backdrop.SetRaycastTarget(false);
+    backdrop.SetCropToFill(true);  // a portrait picture, whatever the window's shape
 
     engine::GameObject& safeArea = canvas.AddChild("SafeArea");
     safeArea.transform().Stretch();

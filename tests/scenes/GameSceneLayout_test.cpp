@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -315,6 +316,13 @@ TEST_P(GameSceneScreens, TableFitsTheSafeAreaAndNothingOverlaps) {
     // safe area at its full height: all of its width on a portrait screen, the
     // reference's proportions on a screen on its side.
     EXPECT_TRUE(Inside(screen, Rect("Canvas/Background")));
+    // ...at its own proportions, cropped rather than stretched to the screen's shape.
+    const auto* backdrop = Object("Canvas/Background").GetComponent<engine::RawImage>();
+    ASSERT_TRUE(backdrop && backdrop->texture());
+    const engine::Rect uv = backdrop->VisibleUvRect();
+    EXPECT_NEAR(uv.width * static_cast<float>(backdrop->texture()->width()) /
+                    (uv.height * static_cast<float>(backdrop->texture()->height())),
+                static_cast<float>(c.width) / static_cast<float>(c.height), 0.01f);
     EXPECT_TRUE(Inside(column, safe)) << column;
     EXPECT_NEAR(column.y, safe.y, 0.5f);
     EXPECT_NEAR(column.height, safe.height, 0.5f);
