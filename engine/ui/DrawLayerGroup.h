@@ -12,7 +12,19 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class GameObject;
+}
 
-class DrawLayerGroup final : public Component {};
+namespace engine {
+
+class DrawLayerGroup final : public Component {
+public:
+    DrawLayerGroup();
+    ~DrawLayerGroup() override;
+
+    // The group on this object, if any: found by pointer among the live groups
+    // (a few), so the walk over every object does not ask each component its type.
+    static const DrawLayerGroup* On(const GameObject& object);
+};
 
 }  // namespace engine

@@ -36,7 +36,14 @@ public:
 // is already right. Keep it cheap (it runs every frame): act when an input changed.
 class LayoutSelfController : public Component {
 public:
+    LayoutSelfController();
+    ~LayoutSelfController() override;
     virtual void ControlLayout() = 0;
+
+    // The live controllers, oldest first. Layout passes find an object's
+    // controllers by pointer in this short list instead of asking every
+    // component of every object what type it is.
+    static const std::vector<LayoutSelfController*>& Live();
 };
 
 class LayoutGroup : public Component {

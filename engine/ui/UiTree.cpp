@@ -52,7 +52,7 @@ void Walk(GameObject& object, UiVisit state, const Visitor& visit) {
         const PixelRect r = ScreenRectOf(object.transform());
         state.clip = state.clip ? state.clip->Intersect(r) : r;
     }
-    if (const DrawLayerGroup* layered = object.GetComponent<DrawLayerGroup>(); layered && layered->enabled()) {
+    if (const DrawLayerGroup* layered = DrawLayerGroup::On(object); layered && layered->enabled()) {
         // The subtree in tree order, then handed on layer by layer.
         std::vector<std::pair<Graphic*, UiVisit>> below;
         const Visitor collect = [&below](Graphic& g, const UiVisit& v) { below.emplace_back(&g, v); };
