@@ -52,7 +52,7 @@ void LineDrawer::OnEnable() {
 void LineDrawer::OnDisable() { subscriptions_.Clear(); }
 
 void LineDrawer::Start() {
-    _level = &GameplayData::Shared();
+    if (!level) engine::Log::Warning("LineDrawer: \"" + gameObject().Path() + "\" was given no level; no bar stays");
     colorPalletManager();
 }
 
@@ -138,8 +138,8 @@ void LineDrawer::UserStopDragging(engine::GameObject& obj) {
     GridUtility* grid = gridUtility();
     if (first && grid && &obj != first && obj.GetComponent<CellManager>()) {
         const std::string word = grid->GetWordFromSelecition(first, &obj);
-        GameplayData& level = _level ? *_level : GameplayData::Shared();
-        if (level.IsWordFound(word, WordStatus::Visibile) || level.IsWordFound(word, WordStatus::PartiallyHidden)) {
+        if (level && (level->IsWordFound(word, WordStatus::Visibile) ||
+                      level->IsWordFound(word, WordStatus::PartiallyHidden))) {
             _currentLine = {};  // a new find: the bar stays
             return;
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "play/PlayContextBuilder.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
 #include "puzzle/GameplayData.h"
@@ -23,7 +24,7 @@ void GameSceneInitializer::PrepareClassicLevel() {
         return;
     }
 
-    GameplayData& level = GameplayData::Shared();
+    GameplayData& level = ContextFor(playContext, gameObject()).level;
     GameDataUtility::LoadGamePlayDataFromJSON(level);
     if (level.levelName != _gameData->currentLevelName) {
         StartFresh(_gameData->currentLevelName);

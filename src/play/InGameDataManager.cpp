@@ -1,12 +1,17 @@
 #include "play/InGameDataManager.h"
 
-#include "engine/core/SceneManager.h"
-#include "progress/Constants.h"
+#include "play/PlayContextBuilder.h"
+#include "play/modes/PlayMode.h"
 #include "progress/EventManager.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
 
-void InGameDataManager::Awake() { _gameData = &GameData::Shared(); }
+void InGameDataManager::Awake() {
+    _gameData = &GameData::Shared();
+    Play();  // taken now: a save on the way out must not go looking for it
+}
+
+const PlayContext& InGameDataManager::Play() { return ContextFor(playContext, gameObject()); }
 
 void InGameDataManager::OnEnable() {
     subscriptions_.Add(EventManager::UsedDidCompleteLevel, [this] { UsedDidCompleteLevel(); });
@@ -25,17 +30,13 @@ void InGameDataManager::OnApplicationFocus(bool focused) {
 }
 
 void InGameDataManager::UsedDidCompleteLevel() {
-    // An arcade level is no step of the classic sequence.
-    if (engine::SceneManager::Instance().ActiveSceneName() == Constants::ARCADE_SCENE) return;
+    // An arcade level, say, is no step of the classic sequence.
+    if (!Play().mode->AdvancesClassicLevel()) return;
     _gameData->UserCompletedLevel();
 }
 
 void InGameDataManager::SaveGameData() {
     GameDataUtility::SaveGameData(*_gameData);
-    if (ScenePlaysClassicLevel()) GameDataUtility::SaveLevelData();
-}
-
-bool InGameDataManager::ScenePlaysClassicLevel() {
-    const std::string scene = engine::SceneManager::Instance().ActiveSceneName();
-    return scene != Constants::ARCADE_SCENE && scene != Constants::TUTORIAL_SCENE;
+    const PlayContext& play = Play();
+    if (play.mode->KeepsLevelInPlayFile()) GameDataUtility::SaveLevelData(play.level);
 }

@@ -185,12 +185,13 @@ TEST_F(GridSceneTest, ReadersStartingBeforeTheGridStillSeeEveryCell) {
         root.AddComponent<engine::Canvas>();
         root.AddComponent<engine::CanvasScaler>();
         utility = &root.AddComponent<GridUtility>();
+        utility->level = &GameplayData::Shared();
         grid = &root.AddChild("Grid");
         grid->transform().SetSizeDelta({600, 600});
         auto& layout = grid->AddComponent<engine::GridLayoutGroup>();
         layout.cellSize = {200, 200};
         grid->AddComponent<GridUIConfiguration>();
-        grid->AddComponent<GridGenerator>();
+        grid->AddComponent<GridGenerator>().level = &GameplayData::Shared();
     });
     engine::SceneManager::Instance().LoadSceneNow("ReadersFirst");
     engine::Application::Instance().StepFrames(1);
