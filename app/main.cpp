@@ -17,10 +17,12 @@
 #include "engine/platform/LaunchSteps.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/RecordFile.h"
 #include "engine/time/Task.h"
 #include "engine/ui/AutomationBridge.h"
 #include "engine/ui/UiSystem.h"
 #include "progress/Constants.h"
+#include "progress/GameLaunch.h"
 #include "progress/GameStartUpConfiguration.h"
 #include "progress/GameData.h"
 #include "puzzle/GameplayData.h"
@@ -46,7 +48,8 @@ void ApplySafeArea(const engine::CommandLine& options) {
 void Shutdown() {
     engine::Application::Instance().quitting.Raise();
     engine::Preferences::Shared().Save();
-    engine::SceneManager::Instance().Reset();
+    engine::SceneManager::Instance().Reset();  // the scene's progress keeper saves as it goes
+    engine::FinishRecordWrites();               // every save is on disk before the process ends
     engine::tasks::Shutdown();
     AnalyticsSupport::UseService(nullptr);  // sends what is still queued
     engine::AudioDevice::Instance().Close();
@@ -108,12 +111,12 @@ int main(int argc, char** argv) {
     RegisterGameScenes();
     // The level screen opens first until the home screen is built.
     const std::string first = options.Value("scene").value_or(Constants::GAME_SCENE);
-    if (!engine::SceneManager::Instance().LoadSceneNow(first)) {
+    // The launch steps run before the first scene, so its initializer's repairs stand.
+    if (!GameLaunch::RunStepsThenLoad(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());
         Shutdown();
         return 2;
     }
-    engine::LaunchSteps::RunOnce();
 
     int status = 0;
     if (auto script = options.Value("script")) {

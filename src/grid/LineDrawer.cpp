@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -13,7 +14,6 @@
 #include "grid/GridUtility.h"
 #include "grid/ILineColor.h"
 #include "grid/InputEventManager.h"
-#include "grid/SceneLookup.h"
 #include "grid/SelectionBarTemplate.h"
 #include "puzzle/DirectionUtility.h"
 #include "puzzle/GameplayData.h"
@@ -57,21 +57,16 @@ void LineDrawer::Start() {
 }
 
 GridUtility* LineDrawer::gridUtility() {
-    if (!_gridUtility) _gridUtility = FindInScene<GridUtility>(gameObject());
+    if (!_gridUtility) _gridUtility = engine::FindInScene<GridUtility>(gameObject());
     return _gridUtility.Get();
 }
 
 ILineColor* LineDrawer::colorPalletManager() {
     if (_colorPalletComponent) return _colorPalletManager;
-    for (const auto& root : gameObject().GetScene().RootObjects())
-        for (engine::Component* c : root->GetComponentsInChildren<engine::Component>(true))
-            if (auto* source = dynamic_cast<ILineColor*>(c)) {
-                _colorPalletComponent = c;
-                _colorPalletManager = source;
-                return source;
-            }
-    _colorPalletManager = nullptr;
-    return nullptr;
+    _colorPalletManager = engine::FindInScene<ILineColor>(gameObject());
+    // Held through the component's handle, which reads null once it is gone.
+    _colorPalletComponent = dynamic_cast<engine::Component*>(_colorPalletManager);
+    return _colorPalletManager;
 }
 
 engine::Color LineDrawer::NextColor() {

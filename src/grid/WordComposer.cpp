@@ -4,13 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Label.h"
 #include "grid/CellManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
-#include "grid/SceneLookup.h"
 #include "puzzle/GameplayData.h"
 
 void WordComposer::Awake() { _label = gameObject().GetComponentInChildren<engine::Label>(true); }
@@ -32,7 +32,7 @@ void WordComposer::Start() {
 }
 
 GridUtility* WordComposer::gridUtility() {
-    if (!_gridUtility) _gridUtility = FindInScene<GridUtility>(gameObject());
+    if (!_gridUtility) _gridUtility = engine::FindInScene<GridUtility>(gameObject());
     return _gridUtility.Get();
 }
 

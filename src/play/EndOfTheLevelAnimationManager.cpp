@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "grid/GridUtility.h"
-#include "grid/SceneLookup.h"
 #include "play/PlayContextBuilder.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "progress/EventManager.h"
@@ -39,7 +39,7 @@ void EndOfTheLevelAnimationManager::OnDisable() {
 
 void EndOfTheLevelAnimationManager::ListenToStars() {
     if (_starsCompleted.Active()) return;
-    if (!starAnimationManager) starAnimationManager = FindInScene<WordFoundStarAniamationManager>(gameObject());
+    if (!starAnimationManager) starAnimationManager = engine::FindInScene<WordFoundStarAniamationManager>(gameObject());
     if (FoundWordAnimationManagerBase* stars = starAnimationManager.Get())
         _starsCompleted = stars->ListenToWordFullyCompleted([this] { WordFAniamationFullyCompleted(); });
 }

@@ -16,6 +16,7 @@
 #include "progress/ConstantsPlayerPrefs.h"
 #include "progress/EventManager.h"
 #include "puzzle/GameplayData.h"
+#include "ui/GamePopups.h"
 #include "ui/MessageBoxPopupManager.h"
 #include "ui/PelmorUtility.h"
 #include "ui/PopupManager.h"
@@ -99,8 +100,9 @@ void GameManager::FinalAnimationCompleted() { Play().mode->AfterCompletionAnimat
 void GameManager::EventManagerOnUserDidFinishTimeOnArcadeMode() {
     if (!PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::IS_FIRST_TIME_ARCADE_MODE)) {
         PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::IS_FIRST_TIME_ARCADE_MODE, true);
-        PopupManager::Instance().OpenPopupAnimation(Constants::POPUP_ARCADE_MODE_GAME_OVER, Animation::RigtoToLefet,
-                                                    Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION, false, false);
+        PopupManager::Instance().OpenPopup(
+            GamePopups::POPUP_ARCADE_MODE_GAME_OVER,
+            {.animation = Animation::RigtoToLefet, .duration = Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION});
         return;
     }
     EventManager::CallUserDidGameOverOnOrcadeMode();

@@ -10,6 +10,7 @@
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
 #include "progress/Constants.h"
+#include "ui/PopupConstants.h"
 #include "ui/PopupEvents.h"
 #include "ui/PopupGeneric.h"
 #include "ui/PopupManager.h"
@@ -54,14 +55,17 @@ void GameSceneBackButton::Update() {
 void GameSceneBackButton::OnButtonClicked() {
     PopupManager& popups = PopupManager::Instance();
     if (popups.IsPopupActive()) return;
-    Popup* opened = popups.OpenPopup(Constants::POPUP_GENERIC, false, false);
+    Popup* opened = popups.OpenPopup(PopupConstants::POPUP_GENERIC);
     auto* question = dynamic_cast<PopupGeneric*>(opened);
     if (!question) {
         engine::Log::Error("GameSceneBackButton: \"PopupGeneric\" did not open as a question popup");
         return;
     }
-    question->Configure(Constants::POPUP_BACK_HOME_TAG, LocalisationManager::GetLocalisedText(Constants::QUIT_POP_TITLE),
-                        LocalisationManager::GetLocalisedText(Constants::QUIT_POP_CONTENT), true, true, false, false);
+    question->Configure({.tag = Constants::POPUP_BACK_HOME_TAG,
+                         .title = LocalisationManager::GetLocalisedText(Constants::QUIT_POP_TITLE),
+                         .description = LocalisationManager::GetLocalisedText(Constants::QUIT_POP_CONTENT),
+                         .confirmationPopup = true,
+                         .closeButtonActive = true});
     // Confirm keeps the player in the level, so it reads "No"; undo leaves ("Yes").
     if (engine::Label* stay = question->textButtonConfirm.Get())
         stay->SetText(LocalisationManager::GetLocalisedText(LocalisationKeys::Gameplay::GEN_UNDO_BUTTON));

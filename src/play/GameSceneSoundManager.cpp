@@ -2,9 +2,9 @@
 
 #include "audio/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
-#include "grid/SceneLookup.h"
 #include "play/PlayContextBuilder.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "progress/EventManager.h"
@@ -37,7 +37,7 @@ void GameSceneSoundManager::OnDisable() {
 
 void GameSceneSoundManager::ListenToStars() {
     if (_starLanded.Active()) return;
-    if (!starAnimationManager) starAnimationManager = FindInScene<WordFoundStarAniamationManager>(gameObject());
+    if (!starAnimationManager) starAnimationManager = engine::FindInScene<WordFoundStarAniamationManager>(gameObject());
     if (FoundWordAnimationManagerBase* stars = starAnimationManager.Get())
         _starLanded = stars->ListenToSingleObjectCompleted([this] { StarLanded(); });
 }

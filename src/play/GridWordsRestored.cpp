@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/platform/Log.h"
 #include "grid/GridUtility.h"
 #include "grid/LevelColorPallet.h"
 #include "grid/LineDrawer.h"
-#include "grid/SceneLookup.h"
 #include "play/PlayContextBuilder.h"
 #include "play/WordCrosserManager.h"
 #include "play/modes/PlayMode.h"
@@ -19,7 +19,7 @@ void GridWordsRestored::Awake() {
     _level = &play.level;
     _gridUtility = GridOf(play, gameObject());
     _lineDrawer = BarOf(play, gameObject());
-    if (!wordCrosser) wordCrosser = FindInScene<WordCrosserManager>(gameObject());
+    if (!wordCrosser) wordCrosser = engine::FindInScene<WordCrosserManager>(gameObject());
 }
 
 void GridWordsRestored::Start() { RestoreGrid(); }

@@ -5,16 +5,22 @@
 #include "progress/EventManager.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
+#include "puzzle/GameplayData.h"
 
 void InGameDataManager::Awake() {
     _gameData = &GameData::Shared();
-    Play();  // taken now: a save on the way out must not go looking for it
+    // Taken now, with the level record it holds: that record is loaded before
+    // this keeper subscribes, so it has recorded a find before the save below
+    // takes its text, and a save on the way out need not go looking for it.
+    Play();
 }
 
 const PlayContext& InGameDataManager::Play() { return ContextFor(playContext, gameObject()); }
 
 void InGameDataManager::OnEnable() {
     subscriptions_.Add(EventManager::UsedDidCompleteLevel, [this] { UsedDidCompleteLevel(); });
+    subscriptions_.Add(EventManager::UserDidFoundAWord, [this](const LevelWord&) { SaveGameDataInBackground(); });
+    subscriptions_.Add(EventManager::UserDidFoundAHiddenWord, [this](const LevelWord&) { SaveGameDataInBackground(); });
 }
 
 void InGameDataManager::OnDisable() { subscriptions_.Clear(); }
@@ -31,12 +37,18 @@ void InGameDataManager::OnApplicationFocus(bool focused) {
 
 void InGameDataManager::UsedDidCompleteLevel() {
     // An arcade level, say, is no step of the classic sequence.
-    if (!Play().mode->AdvancesClassicLevel()) return;
-    _gameData->UserCompletedLevel();
+    if (Play().mode->AdvancesClassicLevel()) _gameData->UserCompletedLevel();
+    SaveGameDataInBackground();
 }
 
 void InGameDataManager::SaveGameData() {
     GameDataUtility::SaveGameData(*_gameData);
     const PlayContext& play = Play();
     if (play.mode->KeepsLevelInPlayFile()) GameDataUtility::SaveLevelData(play.level);
+}
+
+void InGameDataManager::SaveGameDataInBackground() {
+    GameDataUtility::SaveGameDataInBackground(*_gameData);
+    const PlayContext& play = Play();
+    if (play.mode->KeepsLevelInPlayFile()) GameDataUtility::SaveLevelDataInBackground(play.level);
 }

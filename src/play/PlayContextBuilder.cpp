@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/core/SceneManager.h"
 #include "grid/GridUtility.h"
 #include "grid/LineDrawer.h"
-#include "grid/SceneLookup.h"
 #include "play/ScenePlayContext.h"
 #include "play/modes/PlayMode.h"
 #include "play/modes/PlayModeForScene.h"
@@ -17,7 +17,7 @@
 namespace {
 
 ScenePlayContext* HolderIn(const engine::Scene& scene) {
-    return FindInScene<ScenePlayContext>(scene);
+    return engine::FindInScene<ScenePlayContext>(scene);
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ std::shared_ptr<PlayContext> MakePlayContext(std::shared_ptr<const PlayMode> mod
 std::shared_ptr<PlayContext> PlayContextOf(const engine::Scene& scene) {
     if (ScenePlayContext* holder = HolderIn(scene); holder && holder->context) return holder->context;
     auto context = MakePlayContext(PlayModeForScene(scene.name()));
-    context->grid = FindInScene<GridUtility>(scene);
-    context->bar = FindInScene<LineDrawer>(scene);
+    context->grid = engine::FindInScene<GridUtility>(scene);
+    context->bar = engine::FindInScene<LineDrawer>(scene);
     return context;
 }
 
@@ -59,10 +59,10 @@ const PlayContext& ContextFor(std::shared_ptr<const PlayContext>& handed, const 
 
 GridUtility* GridOf(const PlayContext& context, const engine::GameObject& owner) {
     if (GridUtility* grid = context.grid.Get()) return grid;
-    return FindInScene<GridUtility>(owner);
+    return engine::FindInScene<GridUtility>(owner);
 }
 
 LineDrawer* BarOf(const PlayContext& context, const engine::GameObject& owner) {
     if (LineDrawer* bar = context.bar.Get()) return bar;
-    return FindInScene<LineDrawer>(owner);
+    return engine::FindInScene<LineDrawer>(owner);
 }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
-#include "grid/SceneLookup.h"
 #include "play/PlayContextBuilder.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "progress/EventManager.h"
@@ -34,7 +34,7 @@ void StarLabelManager::Start() {
 }
 
 void StarLabelManager::ListenToLandings() {
-    if (!starAnimation) starAnimation = FindInScene<WordFoundStarAniamationManager>(gameObject());
+    if (!starAnimation) starAnimation = engine::FindInScene<WordFoundStarAniamationManager>(gameObject());
     if (FoundWordAnimationManagerBase* stars = starAnimation.Get())
         landings_ = stars->ListenToSingleObjectCompleted([this] { IncreaseValuenAniamtion(); });
 }

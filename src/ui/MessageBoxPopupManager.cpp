@@ -35,7 +35,7 @@ engine::GameObject* MessageBoxPopupManager::ShopPopup(std::string text, float du
         return nullptr;
     }
     const std::string templateName =
-        std::string(PopupManager::POPUP_FOLDER) + "/" + std::string(PopupConstants::POPUP_GENERIC_MESSAGE_BOX);
+        std::string(PopupManager::POPUP_FOLDER) + "/" + std::string(PopupConstants::POPUP_GENERIC_MESSAGE_BOX.value());
     engine::GameObject* toast = engine::Prefabs::Instantiate(templateName, canvas->gameObject());
     if (!toast) return nullptr;
     auto* box = toast->GetComponent<GenericMessageBox>();

@@ -9,10 +9,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "ui/Singleton.h"
+#include "engine/core/Singleton.h"
 
 Transition& Transition::LoadLevel(const std::string& level, float duration, engine::Color fadeColor) {
-    engine::GameObject& canvasObj = CreatePersistentObject("TransitionCanvas");
+    engine::GameObject& canvasObj = engine::CreatePersistentObject("TransitionCanvas");
     canvasObj.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvasObject = &canvasObj;
 

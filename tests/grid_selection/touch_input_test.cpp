@@ -93,7 +93,7 @@ TEST_F(TouchInput, NothingIsRaisedWhileAPopupIsOpenAndTheTouchGoesOnAfterwards) 
     // Any popup will do: the plainest one, shown as it is.
     struct PlainPopup : Popup {};
     Popup& popup = popupObject.AddComponent<PlainPopup>();
-    ASSERT_NE(PopupManager::Instance().OpenPopup(popup, false, false), nullptr);
+    ASSERT_NE(PopupManager::Instance().OpenPopup(popup), nullptr);
     ASSERT_NE(PopupManager::Instance().CurrentActivePopup(), nullptr);
     events.seen.clear();
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "progress/ConstantsPlayerPrefs.h"
+#include "ui/GamePopups.h"
 #include "ui/PelmorUtility.h"
 #include "ui/Transition.h"
 
@@ -147,7 +148,7 @@ TEST_F(ControllerTest, WinPopupStandInShowsTheStarsAndItsNextButtonGoesOn) {
         Play(level, c.scene);
         Drag(WordOf(level, "CAT"));
         Drag(WordOf(level, "OWL"));
-        PopupManager::Instance().OpenPopupAnimation("PopupVictory", Animation::PushIn, 0.8f, false, false);
+        PopupManager::Instance().OpenPopup(GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = 0.8f});
         Seconds(1);
 
         engine::GameObject& popup = PopupManager::Instance().CurrentActivePopup()->gameObject();

@@ -22,6 +22,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LaunchSteps.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
@@ -30,6 +31,8 @@
 #include "locale/CurrentLanguage.h"
 #include "play/WordHintManager.h"
 #include "progress/GameData.h"
+#include "progress/GameLaunch.h"
+#include "progress/GameStartUpConfiguration.h"
 #include "puzzle/GameplayData.h"
 #include "puzzle/LevelWord.h"
 #include "scenes/Scenes.h"
@@ -63,9 +66,19 @@ public:
         Begin();
         Open();
     }
+    // Starts as the executable does: the launch sequence as the launch step,
+    // then the steps and the scene in GameLaunch's order.
+    struct ThroughTheLaunch {};
+    template <typename Prepare>
+    GameSceneFixture(ThroughTheLaunch, Prepare prepare) {
+        Begin();
+        prepare();
+        Launch();
+    }
     ~GameSceneFixture() {
         // The scene goes first: its progress keeper saves into this folder.
         testsupport::ResetHeadlessScreen();
+        engine::LaunchSteps::ResetForTests();
         CanvasHelper::ForgetLastSeenScreen();
         engine::Prefabs::Clear();
         engine::AudioDevice::Instance().Close();
@@ -83,6 +96,13 @@ public:
     // Loads "GameScene" now and lets its opening finish.
     void Open() {
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("GameScene"));
+        Advance(kOpeningSeconds);
+    }
+    // The launch steps and "GameScene" in the executable's order, then the opening.
+    void Launch() {
+        engine::LaunchSteps::ResetForTests();
+        engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
+        ASSERT_TRUE(GameLaunch::RunStepsThenLoad("GameScene"));
         Advance(kOpeningSeconds);
     }
     // Loads another scene now (leaving the level) and lets it start.

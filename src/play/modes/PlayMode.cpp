@@ -2,12 +2,13 @@
 
 #include "engine/core/Math.h"
 #include "progress/Constants.h"
+#include "ui/GamePopups.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenTranstion.h"
 
 void PlayMode::OpenWinPopup() {
-    PopupManager::Instance().OpenPopupAnimation(Constants::POPUP_WIN, Animation::PushIn,
-                                                Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION, false, false);
+    PopupManager::Instance().OpenPopup(
+        GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION});
 }
 
 void PlayMode::FadeToNextScene(const std::string& scene) {

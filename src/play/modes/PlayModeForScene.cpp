@@ -11,6 +11,20 @@
 
 namespace {
 
+// A scene the game does not know by name.
+class UnlistedScenePlayMode final : public PlayMode {
+public:
+    std::string_view Name() const override { return "unlisted"; }
+    bool KeepsLevelInPlayFile() const override { return false; }
+    bool AdvancesClassicLevel() const override { return classic_.AdvancesClassicLevel(); }
+    void AfterCompletionAnimation() const override { classic_.AfterCompletionAnimation(); }
+    void NextAfterWin() const override { classic_.NextAfterWin(); }
+    std::string LeaveDestination() const override { return classic_.LeaveDestination(); }
+
+private:
+    ClassicPlayMode classic_;
+};
+
 template <class Mode>
 std::shared_ptr<const PlayMode> Make() {
     return std::make_shared<const Mode>();
@@ -34,5 +48,5 @@ constexpr std::array kSceneModes{
 std::shared_ptr<const PlayMode> PlayModeForScene(std::string_view sceneName) {
     for (const SceneMode& entry : kSceneModes)
         if (entry.scene == sceneName) return entry.make();
-    return Make<ClassicPlayMode>();
+    return Make<UnlistedScenePlayMode>();
 }
