@@ -1,8 +1,11 @@
 #pragma once
 // "GameScene": the classic level's screen. The template lays the screen out
 // and puts the letter table's own components on it; the level's other
-// components are attached to these objects by name (docs/game-scene.md):
+// components are attached to these objects (docs/game-scene.md), each handed
+// the scene's play context:
 //
+//   PlayContext                 ScenePlayContext (classic play)
+//   LevelSetup                  GameSceneInitializer
 //   Canvas                      Canvas, CanvasScaler, CanvasAdjuster, CanvasHelper
 //     Background                RawImage over the whole screen (behind the safe area)
 //     SafeArea                  anchored to the screen's safe area; holds the rest

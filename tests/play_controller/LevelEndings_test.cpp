@@ -227,7 +227,9 @@ TEST_F(ControllerTest, ASceneEndsGoesOnAndLeavesAsItsModePlaysWhateverItsName) {
         Play(level, c.scene);
         PopupManager::Instance().OpenPopup(GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = 0.8f});
         Seconds(1);
-        engine::GameObject* next = PopupManager::Instance().CurrentActivePopup()->gameObject().FindInDescendants("ButtonNext");
+        Popup* win = PopupManager::Instance().CurrentActivePopup();
+        ASSERT_NE(win, nullptr) << what;
+        engine::GameObject* next = win->gameObject().FindInDescendants("ButtonNext");
         ASSERT_NE(next, nullptr) << what;
         next->GetComponent<engine::Button>()->Press();
         ExpectTransition(c.next, 2.0, what);
