@@ -21,6 +21,7 @@
 #include "engine/time/Task.h"
 #include "engine/ui/AutomationBridge.h"
 #include "engine/ui/UiSystem.h"
+#include "play/FailureSaveUtility.h"
 #include "progress/Constants.h"
 #include "progress/GameLaunch.h"
 #include "progress/GameStartUpConfiguration.h"
@@ -56,9 +57,7 @@ void Shutdown() {
     engine::ui::Shutdown();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunLetterloom(int argc, char** argv) {
     engine::CommandLine options = MakeAppOptions();
     if (!options.Parse(argc, argv)) {
         std::fprintf(stderr, "letterloom: %s\n\n%s", options.error().c_str(), options.Help("letterloom").c_str());
@@ -131,11 +130,19 @@ int main(int argc, char** argv) {
     } else if (window) {
         window->Run();
     } else {
-        int frames = 60;
-        if (auto n = options.Value("frames")) frames = std::max(0, std::atoi(n->c_str()));
-        app.StepFrames(frames);
+        app.StepFrames(ParseFrameCount(options.Value("frames").value_or("60")).value_or(60));
     }
     window.reset();
     Shutdown();
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever breaks a frame ends here: logged, the progress saved, a non-zero exit.
+    return engine::Application::Instance().RunGuarded([&] { return RunLetterloom(argc, argv); }, [] {
+        FailureSaveUtility::SaveProgress();
+        Shutdown();
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/input/Input.h"
@@ -24,6 +25,7 @@ struct Window::Impl {
     float dpiOption = 0;
     bool vsync = false;
     double frameSeconds = 1.0 / 60.0;
+    double fixedStep = 0;
     bool redraw = true;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
     // A desktop cannot vibrate: haptic requests shake the picture instead.
@@ -96,6 +98,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     auto impl = std::make_unique<Impl>();
     impl->dpiOption = options.dpi;
+    if (std::isfinite(options.fixedStep) && options.fixedStep > 0) impl->fixedStep = options.fixedStep;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                    (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -152,7 +155,8 @@ bool Window::Turn(bool mayWait) {
     const auto now = std::chrono::steady_clock::now();
     const double elapsed = std::chrono::duration<double>(now - w.last).count();
     // After a sleep the first frame counts as one frame, not the whole pause.
-    const double dt = busy ? std::clamp(elapsed, 0.0, 0.1) : w.frameSeconds;
+    const double measured = busy ? std::clamp(elapsed, 0.0, 0.1) : w.frameSeconds;
+    const double dt = w.fixedStep > 0 ? w.fixedStep : measured;
     w.last = now;
     w.redraw = false;
     const Vec2 offset = w.shake.Advance(static_cast<float>(dt));

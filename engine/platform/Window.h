@@ -30,6 +30,10 @@ struct WindowOptions {
     bool vsync = true;
     bool hidden = false;
     float dpi = 0;  // 0: like the reference phone
+    // Seconds each frame moves time on by; 0: the time that really passed.
+    // A fixed step makes a run independent of how fast the machine turns the
+    // loop (some drivers claim vsync yet present at once).
+    float fixedStep = 0;
 };
 
 class Backend {

@@ -8,14 +8,11 @@
 //
 // One instance per process, on its own persistent object (Instance()); the
 // launch sequence creates it.
-#include "engine/core/Singleton.h"
 #include "engine/events/Event.h"
+#include "engine/core/Singleton.h"
 
 class CurrentDaySaver : public engine::Singleton<CurrentDaySaver> {
 public:
-    // The instance, made on first use (its callers hold it by pointer).
-    static CurrentDaySaver* Instance() { return &engine::Singleton<CurrentDaySaver>::Instance(); }
-
     // Saves today now.
     void UpdateTime();
 

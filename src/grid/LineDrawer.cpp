@@ -47,6 +47,7 @@ void LineDrawer::OnEnable() {
     subscriptions_.Add(InputEventManager::UserDidSelectFirstCell, [this](engine::GameObject& c) { FirstCellSelected(c); });
     subscriptions_.Add(InputEventManager::UserDidMoveToANewCell, [this](engine::GameObject& c) { UserDidMoveToNewCell(c); });
     subscriptions_.Add(InputEventManager::UserDidStopDragging, [this](engine::GameObject& c) { UserStopDragging(c); });
+    subscriptions_.Add(InputEventManager::UserDidAbandonDragging, [this] { UserAbandonDragging(); });
 }
 
 void LineDrawer::OnDisable() { subscriptions_.Clear(); }
@@ -140,6 +141,11 @@ void LineDrawer::UserStopDragging(engine::GameObject& obj) {
         }
     }
     engine::Destroy(bar);
+    _currentLine = {};
+}
+
+void LineDrawer::UserAbandonDragging() {
+    if (engine::GameObject* bar = _currentLine.Get()) engine::Destroy(bar);
     _currentLine = {};
 }
 

@@ -49,6 +49,8 @@ public:
     void FirstCellSelected(engine::GameObject& obj);
     void UserDidMoveToNewCell(engine::GameObject& lasCellSelected);
     void UserStopDragging(engine::GameObject& obj);
+    // A dropped drag: its bar goes.
+    void UserAbandonDragging();
 
     void UserDidSetDirection(Direction direction);
     // UserDidSetDirection unless NUllPosition.
@@ -67,7 +69,7 @@ public:
     Direction currentDirection() const { return _currentDirection; }
 
 protected:
-    // Subscribe to / unsubscribe from the three input events; a drawer with
+    // Subscribe to / unsubscribe from the input events; a drawer with
     // another source of moves (the match opponent) replaces both.
     void OnEnable() override;
     void OnDisable() override;

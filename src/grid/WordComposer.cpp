@@ -19,6 +19,7 @@ void WordComposer::OnEnable() {
     subscriptions_.Add(InputEventManager::UserDidSelectFirstCell, [this](engine::GameObject& c) { FirstCellSelected(c); });
     subscriptions_.Add(InputEventManager::UserDidMoveToANewCell, [this](engine::GameObject& c) { UserDidMoveToNewCell(c); });
     subscriptions_.Add(InputEventManager::UserDidStopDragging, [this](engine::GameObject& c) { UserStopDragging(c); });
+    subscriptions_.Add(InputEventManager::UserDidAbandonDragging, [this] { UserAbandonDragging(); });
 }
 
 void WordComposer::OnDisable() {
@@ -62,6 +63,12 @@ void WordComposer::UserDidMoveToNewCell(engine::GameObject& obj) {
         if (engine::GameObject* cell = ref.Get())
             if (const auto* manager = cell->GetComponent<CellManager>()) text += manager->Letter();
     SetText(std::move(text));
+}
+
+void WordComposer::UserAbandonDragging() {
+    StopShake();
+    _firstSelectedObject = {};
+    SetText({});
 }
 
 void WordComposer::UserStopDragging(engine::GameObject& obj) {

@@ -32,6 +32,8 @@ public:
     void FirstCellSelected(engine::GameObject& obj);
     void UserDidMoveToNewCell(engine::GameObject& obj);
     void UserStopDragging(engine::GameObject& obj);
+    // A dropped drag: its letters go, without a shake (nothing was judged).
+    void UserAbandonDragging();
 
     engine::Label* label() const { return _label.Get(); }
     bool IsShaking() const { return shake_.IsActive(); }

@@ -20,6 +20,7 @@ void GameSceneSoundManager::OnEnable() {
     _events.Add(InputEventManager::UserDidSelectFirstCell, [this](engine::GameObject& c) { UserDidSelectFirstCell(c); });
     _events.Add(InputEventManager::UserDidMoveToANewCell, [this](engine::GameObject& c) { UserDidMoveToANewCell(c); });
     _events.Add(InputEventManager::UserDidStopDragging, [this](engine::GameObject& c) { UserDidStopDragging(c); });
+    _events.Add(InputEventManager::UserDidAbandonDragging, [this] { UserDidAbandonDragging(); });
     _events.Add(EventManager::UsedDidCompleteLevel, [this] { UsedDidCompleteLevel(); });
     _events.Add(EventManager::UserDidFoundAWord, [this](const LevelWord& word) { _foundDuringDrag = word.Word; });
     ListenToStars();
@@ -57,6 +58,11 @@ void GameSceneSoundManager::UserDidMoveToANewCell(engine::GameObject&) { Play(So
 
 void GameSceneSoundManager::UserDidStopDragging(engine::GameObject& cell) {
     Play(IsSelectionAWord(cell) ? SoundManager::Effect::WordFound : SoundManager::Effect::WrongWord);
+    _firstCell.Reset();
+    _foundDuringDrag.clear();
+}
+
+void GameSceneSoundManager::UserDidAbandonDragging() {
     _firstCell.Reset();
     _foundDuringDrag.clear();
 }

@@ -7,6 +7,7 @@
 //                                          cell to the last is a listed word still
 //                                          to find or any hidden word of the level,
 //                                          WrongWord otherwise (also for a tap)
+//   drag dropped (lifted under a popup)    nothing
 // A listed word that the level controller records during the same release
 // (whichever handler runs first) still counts as still to find.
 #include <memory>
@@ -36,6 +37,7 @@ public:
     void UserDidSelectFirstCell(engine::GameObject& cell);
     void UserDidMoveToANewCell(engine::GameObject& cell);
     void UserDidStopDragging(engine::GameObject& cell);
+    void UserDidAbandonDragging();  // silent: the drag is forgotten
     void UsedDidCompleteLevel();
     void StarLanded();
 

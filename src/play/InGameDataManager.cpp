@@ -17,6 +17,12 @@ void InGameDataManager::Awake() {
 
 const PlayContext& InGameDataManager::Play() { return ContextFor(playContext, gameObject()); }
 
+bool InGameDataManager::KeepsLevelInPlayFile() const {
+    // Taken in Awake; a keeper that never woke asks its scene.
+    const std::shared_ptr<const PlayContext> play = playContext ? playContext : PlayContextOf(gameObject());
+    return play->mode->KeepsLevelInPlayFile();
+}
+
 void InGameDataManager::OnEnable() {
     subscriptions_.Add(EventManager::UsedDidCompleteLevel, [this] { UsedDidCompleteLevel(); });
     subscriptions_.Add(EventManager::UserDidFoundAWord, [this](const LevelWord&) { SaveGameDataInBackground(); });

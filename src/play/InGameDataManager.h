@@ -35,6 +35,8 @@ public:
     virtual void SaveGameData();
     // The same save, written off the main thread.
     virtual void SaveGameDataInBackground();
+    // Whether its saves write "levelData.json" (the scene's mode keeps its level there).
+    bool KeepsLevelInPlayFile() const;
 
 protected:
     void Awake() override;

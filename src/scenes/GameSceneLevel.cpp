@@ -1,5 +1,6 @@
 #include "scenes/GameSceneLevel.h"
 
+#include "audio/VibrationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
@@ -79,6 +80,7 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     auto& sounds = managers.AddComponent<GameSceneSoundManager>();
     sounds.playContext = context;
     sounds.starAnimationManager = &stars;
+    managers.AddComponent<VibrationManager>();
     auto& opening = managers.AddComponent<OpeniningAnimation>();
     for (engine::GameObject* popIn : {o.topBar, o.title, o.gridPanel, o.wordListPanel})
         if (popIn) opening.objectsToPopIn.emplace_back(popIn);

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(CurrentDaySaverTest, SavesTheDayWhenTheGameIsLeftOnly) {
-    CurrentDaySaver* saver = CurrentDaySaver::Instance();
+    CurrentDaySaver* saver = &CurrentDaySaver::Instance();
     ASSERT_NE(saver, nullptr);
     engine::Application& app = App();
     const struct {
@@ -73,11 +73,11 @@ TEST_F(CurrentDaySaverTest, SavesTheDayWhenTheGameIsLeftOnly) {
 }
 
 TEST_F(CurrentDaySaverTest, OneInstanceThatOutlivesSceneLoads) {
-    CurrentDaySaver* saver = CurrentDaySaver::Instance();
-    EXPECT_EQ(CurrentDaySaver::Instance(), saver);
+    CurrentDaySaver* saver = &CurrentDaySaver::Instance();
+    EXPECT_EQ(&CurrentDaySaver::Instance(), saver);
     EXPECT_EQ(saver->gameObject().Name(), "CurrentDaySaver");
     LoadScene("Next", [](engine::Scene&) {});
-    EXPECT_EQ(CurrentDaySaver::Instance(), saver);
+    EXPECT_EQ(&CurrentDaySaver::Instance(), saver);
 
     engine::Clock::Pin(kInstalled + kDay);
     App().SetPaused(true);

@@ -84,6 +84,7 @@ public:
         subscriptions_.Add(InputEventManager::UserDidSelectFirstCell, [this](engine::GameObject& c) { Note("first", c); });
         subscriptions_.Add(InputEventManager::UserDidMoveToANewCell, [this](engine::GameObject& c) { Note("move", c); });
         subscriptions_.Add(InputEventManager::UserDidStopDragging, [this](engine::GameObject& c) { Note("stop", c); });
+        subscriptions_.Add(InputEventManager::UserDidAbandonDragging, [this] { seen.push_back("abandon"); });
     }
     std::vector<std::string> seen;
 
