@@ -1,7 +1,9 @@
 // One frame of the real "GameScene" on a 10 x 11 level while a finger drags
 // back and forth along a row, headless (layout, hit tests, the bar, the live
 // word and every component's update; no pixels), alone and with the save
-// that follows a found word; and loading the scene itself.
+// that follows a found word. And the interface's layout pass with the frame's
+// draw list alone (the table drawn by layers: tiles, bars, letters), as a
+// window does before handing it to the renderer; and loading the scene itself.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
@@ -94,6 +97,38 @@ void BM_GameSceneFrameWithAFindSave(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_GameSceneFrameWithAFindSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_GameSceneLayoutAndDrawList(benchmark::State& state) {
+    Log::SetLevel(LogLevel::Error);
+    const auto data = std::filesystem::temp_directory_path() / "letterloom-gamescene-drawlist-bench";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "gamedata.json") << R"({"currentLevelName":"Level_100"})";
+    DataFolder::Set(data);
+    Preferences::ReopenShared();
+    auto screen = Headless::Create(1080, 1920);
+    RegisterGameScenes();
+    SceneManager::Instance().LoadSceneNow("GameScene");
+    Application& app = Application::Instance();
+    app.StepFrames(70);
+    // A bar being dragged across a row, over the tiles and under the letters.
+    Input::InjectTouch(TouchPhase::Began, CellCentre(4, 0));
+    app.Step(Application::kFixedStep);
+    Input::InjectTouch(TouchPhase::Moved, CellCentre(4, 10));
+    app.Step(Application::kFixedStep);
+    DrawList list;
+    for (auto _ : state) {
+        ui::UpdateLayout();
+        ui::BuildDrawList(list);
+        benchmark::DoNotOptimize(list.batches().size());
+    }
+    Input::InjectTouch(TouchPhase::Ended, CellCentre(4, 10));
+    app.Step(Application::kFixedStep);
+    SceneManager::Instance().Reset();
+    ui::Shutdown();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GameSceneLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
 
 // Loading "GameScene" on a 10 x 11 level and its first frame: the template
 // builds and wires the scene (handing out its play context), the level is

@@ -14,6 +14,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ScreenShake.h"
+#include "engine/platform/WindowEvents.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -57,18 +58,19 @@ struct Window::Impl {
     }
 
     void Handle(const SDL_Event& e) {
+        const WindowEventNeeds needs = NeedsOf(e);
+        if (needs.dropTextures) renderer->ClearCache();
+        if (needs.measure) UpdateDisplay();
+        if (needs.redraw) redraw = true;
         Application& app = Application::Instance();
         switch (e.type) {
             case SDL_QUIT: app.RequestQuit(); return;
             case SDL_APP_WILLENTERBACKGROUND: app.SetPaused(true); return;
-            case SDL_APP_DIDENTERFOREGROUND: app.SetPaused(false); redraw = true; return;
+            case SDL_APP_DIDENTERFOREGROUND: app.SetPaused(false); return;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: return;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: UpdateDisplay(); redraw = true; break;
-                    case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_RESTORED: redraw = true; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: app.SetFocused(false); break;
                     default: break;
@@ -140,6 +142,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 }
 
 Renderer& Window::renderer() { return *impl_->renderer; }
+
+std::uint32_t Window::windowId() const { return SDL_GetWindowID(impl_->window); }
 
 bool Window::Turn(bool mayWait) {
     Impl& w = *impl_;

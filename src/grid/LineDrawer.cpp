@@ -1,7 +1,9 @@
 #include "grid/LineDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
@@ -22,11 +24,28 @@ namespace {
 constexpr float kSqrt2 = 1.4142135f;
 constexpr engine::Color kNoPalletColor{0.5f, 0.5f, 0.5f, 0.6f};
 
-// The centre of a cell in world space.
-engine::Vec3 WorldCentre(const engine::GameObject& cell) {
+// From `from`'s local space to `to`'s, through their nearest common ancestor
+// only: whatever sits above both (an opening that pops the table in from
+// scale 0, a popup sliding) plays no part, so a bar drawn meanwhile still
+// lies on its word. Without a common ancestor, through the world.
+engine::Affine2D LocalToLocal(const engine::RectTransform& from, const engine::RectTransform& to) {
+    std::vector<const engine::RectTransform*> above;  // `to` and its ancestors
+    for (const engine::RectTransform* t = &to; t; t = t->parentTransform()) above.push_back(t);
+    engine::Affine2D fromToCommon;
+    const engine::RectTransform* common = &from;
+    for (; common && std::ranges::find(above, common) == above.end(); common = common->parentTransform())
+        fromToCommon = common->LocalMatrix() * fromToCommon;
+    if (!common) return to.WorldMatrix().Inverse() * from.WorldMatrix();
+    engine::Affine2D toToCommon;
+    for (const engine::RectTransform* t = &to; t != common; t = t->parentTransform())
+        toToCommon = t->LocalMatrix() * toToCommon;
+    return toToCommon.Inverse() * fromToCommon;
+}
+
+// The centre of a cell in the bar layer's space (the bars' parent).
+engine::Vec2 CentreIn(const engine::RectTransform& layer, const engine::GameObject& cell) {
     const engine::RectTransform& t = cell.transform();
-    const engine::Vec2 p = t.TransformPoint(t.rect().Center());
-    return {p.x, p.y, 0};
+    return LocalToLocal(t, layer).Apply(t.rect().Center());
 }
 
 // A cell's share of the grid: its size plus the gap to its neighbour, so
@@ -91,11 +110,14 @@ void LineDrawer::StartBar(engine::GameObject& cell, engine::Color color) {
     if (thicknessToCell > 0) {
         const float thickness = cell.transform().rect().height * thicknessToCell;
         t.SetSizeDelta({thickness, thickness});
-        if (auto* image = bar->GetComponent<engine::Image>(); image && image->sprite().kind == engine::Sprite::Kind::RoundedRect)
-            image->SetSprite(engine::Sprite::RoundedRect(thickness / 2));
+        // The bar and its backing keep round ends at this thickness.
+        for (engine::Image* image : bar->GetComponentsInChildren<engine::Image>(true))
+            if (image->sprite().kind == engine::Sprite::Kind::RoundedRect)
+                image->SetSprite(engine::Sprite::RoundedRect(thickness / 2));
     }
     _templateLength = t.sizeDelta().y;
-    t.SetPosition(WorldCentre(cell));
+    const engine::Vec2 centre = CentreIn(transform(), cell);
+    t.SetLocalPosition({centre.x, centre.y, 0});
     const engine::Vec2 anchored = t.anchoredPosition();
     _lineOriginalPoition = {anchored.x, anchored.y, 0};
     // Until the drag picks a direction the bar is a dot centred on the cell.
@@ -122,7 +144,7 @@ void LineDrawer::UserDidMoveToNewCell(engine::GameObject& lasCellSelected) {
     const float w = CellStep(lasCellSelected).x;
     SetLength(t, DirectionUtility::IsDiagonal(d) ? w * kSqrt2 * n - 0.5f * w : w * n);
 
-    const engine::Vec3 from = WorldCentre(*first), to = WorldCentre(lasCellSelected);
+    const engine::Vec2 from = CentreIn(transform(), *first), to = CentreIn(transform(), lasCellSelected);
     const float degrees = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float>;
     t.SetLocalRotation(degrees - 90.0f);
 }

@@ -5,7 +5,9 @@
 //
 // Sits on the bar layer that GridGenerator moves under the grid container
 // (GridGenerator::lineDrawManager), so bars share the cells' space and draw
-// under the letters. Its colours come from the first ILineColor of the scene
+// over the tiles, under the letters. Bars are placed in that layer's own
+// space, never through the world, so what scales the table as a whole (the
+// opening's pop-in from scale 0) cannot misplace them. Its colours come from the first ILineColor of the scene
 // (LineDrawerColorPalletManager).
 //
 // Cells are measured with the grid's spacing included (a cell's width is

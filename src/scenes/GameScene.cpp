@@ -17,6 +17,7 @@
 #include "ui/BottomSpaceCalulcator.h"
 #include "ui/CanvasAdjuster.h"
 #include "ui/CanvasHelper.h"
+#include "ui/PortraitColumn.h"
 #include "ui/TweenInitializer.h"
 
 namespace {
@@ -39,9 +40,12 @@ engine::GameObject& BuildCanvas(engine::Scene& scene, GameSceneObjects& objects)
     auto& backdrop = background.AddComponent<engine::RawImage>();
     backdrop.SetTexture(scenelook::Backdrop());
     backdrop.SetRaycastTarget(false);
+    backdrop.SetCropToFill(true);  // a portrait picture, whatever the window's shape
 
     engine::GameObject& safeArea = canvas.AddChild(names::SafeArea);
     safeArea.transform().Stretch();
+    // A window on its side shows the portrait layout as a centred column.
+    safeArea.AddComponent<PortraitColumn>();
     // Added once "SafeArea" exists: the helper finds it when it wakes.
     canvas.AddComponent<CanvasHelper>();
 

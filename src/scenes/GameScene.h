@@ -8,7 +8,8 @@
 //   LevelSetup                  GameSceneInitializer
 //   Canvas                      Canvas, CanvasScaler, CanvasAdjuster, CanvasHelper
 //     Background                RawImage over the whole screen (behind the safe area)
-//     SafeArea                  anchored to the screen's safe area; holds the rest
+//     SafeArea                  anchored to the screen's safe area; holds the rest;
+//                               PortraitColumn (a centred column on a screen on its side)
 //       TopBar
 //         BackButton            Button (round, chevron icon "Icon")
 //         LevelNumber           pill: "Label" (the number), "Caption" ("Level")

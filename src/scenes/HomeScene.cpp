@@ -15,6 +15,7 @@
 #include "scenes/popups/PopupLook.h"
 #include "ui/CanvasAdjuster.h"
 #include "ui/CanvasHelper.h"
+#include "ui/PortraitColumn.h"
 #include "ui/ScreenTranstion.h"
 
 namespace {
@@ -34,9 +35,11 @@ void BuildHome(engine::Scene& scene) {
     auto& backdrop = background.AddComponent<engine::RawImage>();
     backdrop.SetTexture(scenelook::Backdrop());
     backdrop.SetRaycastTarget(false);
+    backdrop.SetCropToFill(true);  // a portrait picture, whatever the window's shape
 
     engine::GameObject& safeArea = canvas.AddChild("SafeArea");
     safeArea.transform().Stretch();
+    safeArea.AddComponent<PortraitColumn>();
     canvas.AddComponent<CanvasHelper>();
 
     // A round badge with the initial, the name and a line about the game.

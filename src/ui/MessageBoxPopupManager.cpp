@@ -4,7 +4,6 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Display.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -47,7 +46,8 @@ engine::GameObject* MessageBoxPopupManager::ShopPopup(std::string text, float du
     t.SetAnchors({0.5f, 1}, {0.5f, 1});
     const float hidden = t.rect().height * 0.5f;
     t.SetAnchoredPosition({t.anchoredPosition().x, hidden});
-    const float shown = -(static_cast<float>(engine::Display::height()) * positioninScreenFromBorder);
+    // A share of the screen's height, in the canvas's units (those of the anchored position).
+    const float shown = -(canvas->size().y * positioninScreenFromBorder);
 
     engine::Sequence slides = engine::Tweens::NewSequence(toast);
     slides.Append(engine::Tweens::AnchorPosY(t, shown, kSlideSeconds).SetEase(engine::Ease::OutBack))
