@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "play/PlayContextBuilder.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
 #include "puzzle/GameplayData.h"
@@ -20,7 +21,7 @@ void GameSceneInitializer::PrepareClassicLevel() {
     }
     if (RepairCurrentLevelName()) SaveRepairedRecord();
 
-    GameplayData& level = GameplayData::Shared();
+    GameplayData& level = ContextFor(playContext, gameObject()).level;
     bool unusable = false;
     GameDataUtility::LoadGamePlayDataFromJSON(level, &unusable);
     if (unusable) {

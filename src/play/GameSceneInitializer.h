@@ -19,14 +19,20 @@
 // A current level whose resource is missing (a renamed level) is logged and
 // the first level of the list is started instead, and that choice is saved,
 // so the scene never opens on a stale or empty table.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 
 class GameData;
+struct PlayContext;
 
 class GameSceneInitializer : public engine::Component {
 public:
+    // The level record to prepare, handed by the scene template (the scene's
+    // own when none was handed).
+    std::shared_ptr<const PlayContext> playContext;
+
     // The steps above; run by Awake.
     void PrepareClassicLevel();
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SceneLookup.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -17,6 +18,7 @@
 #include "locale/CurrentLanguage.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
+#include "progress/LevelInPlayFilePolicy.h"
 #include "puzzle/GameplayData.h"
 #include "puzzle/Level.h"
 #include "puzzle/LevelStateCheck.h"
@@ -176,7 +178,9 @@ engine::RecordLoad GameDataUtility::LoadGamePlayDataFromJSON(GameplayData& gamep
 }
 
 bool GameDataUtility::ActiveScenePlaysClassicLevel() {
-    return engine::SceneManager::Instance().ActiveSceneName() == Constants::GAME_SCENE;
+    const engine::Scene* scene = engine::SceneManager::Instance().ActiveScene();
+    const LevelInPlayFilePolicy* policy = scene ? engine::FindInScene<LevelInPlayFilePolicy>(*scene) : nullptr;
+    return policy && policy->KeepsLevelInPlayFile();
 }
 
 bool GameDataUtility::SaveEverythingNow() {

@@ -6,9 +6,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "ControllerFixture.h"
 #include "engine/storage/RecordFile.h"
+#include "play/modes/ArcadePlayMode.h"
+#include "play/modes/CategoryPlayMode.h"
+#include "play/modes/ClassicPlayMode.h"
+#include "play/modes/MatchPlayMode.h"
+#include "play/modes/TutorialPlayMode.h"
 #include "progress/GameDataUtility.h"
 #include "support/LogCapture.h"
 
@@ -272,6 +278,49 @@ TEST_F(ClassicProgressTest, SavingEverythingNowWritesWhatTheSceneKeeps) {
         EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["_coins"], GameData::Shared().Wallet().Coins()) << c.scene;
         EXPECT_EQ(std::filesystem::exists(DataFile("levelData.json")), c.levelWritten) << c.scene;
         Open("HomeScene");
+    }
+}
+
+// The scene's mode, not its name, tells whether its level takes the place of
+// the unfinished classic level and whether completing it is a classic step.
+TEST_F(ClassicProgressTest, WhatASceneSavesAndAdvancesIsItsModesChoiceNotItsName) {
+    const struct {
+        const char* scene;
+        std::shared_ptr<const PlayMode> mode;
+        bool levelWritten;
+        bool advances;
+    } cases[] = {
+        {"GameScene", std::make_shared<ArcadePlayMode>(), false, false},
+        {"GameScene", std::make_shared<TutorialPlayMode>(), false, true},
+        {"GameScene", std::make_shared<CategoryPlayMode>(), false, true},
+        {"GameScene", std::make_shared<MatchPlayMode>(), false, true},
+        {"Stage", std::make_shared<ClassicPlayMode>(), true, true},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.scene) + " played as " + std::string(c.mode->Name());
+        RegisterLevelScene("GameScene", kClassic);
+        Open("GameScene");
+        Drag(ListedWords().front());
+        Open("HomeScene");
+        const std::string classic = Read(DataFile("levelData.json"));
+        const std::int32_t levelsCompleted = GameData::Shared().Classic().LevelsCompleted();
+
+        RegisterLevelScene(c.scene, c.mode, {.progressKeeper = true});
+        const Level other = FarmLevel();
+        GameplayData::Shared().Init("Other Level", *other.Table, other.Words, "", 0);
+        Open(c.scene);
+        for (const LevelWord& word : ListedWords()) Drag(word);
+        ASSERT_EQ(std::ranges::count(log, "complete"), 1) << what;
+        EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), levelsCompleted + (c.advances ? 1 : 0)) << what;
+        GameDataUtility::WaitForSaves();
+        EXPECT_EQ(Read(DataFile("levelData.json")) != classic, c.levelWritten) << what << ": saved as it was played";
+
+        std::filesystem::remove(DataFile("levelData.json"));
+        EXPECT_TRUE(GameDataUtility::SaveEverythingNow()) << what;
+        EXPECT_EQ(std::filesystem::exists(DataFile("levelData.json")), c.levelWritten) << what << ": saved at the end";
+        Open("HomeScene");
+        EXPECT_EQ(std::filesystem::exists(DataFile("levelData.json")), c.levelWritten) << what << ": saved on leaving";
+        log.clear();
     }
 }
 
