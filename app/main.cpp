@@ -8,6 +8,8 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "ads/AdMobInitialization.h"
+#include "ads/network/AdNetworkService.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/AutomationSession.h"
@@ -53,6 +55,7 @@ void Shutdown() {
     engine::FinishRecordWrites();               // every save is on disk before the process ends
     engine::tasks::Shutdown();
     AnalyticsSupport::UseService(nullptr);  // sends what is still queued
+    AdNetworkService::Use(nullptr);         // its thread ends before the engine does
     engine::AudioDevice::Instance().Close();
     engine::ui::Shutdown();
 }
@@ -107,6 +110,7 @@ int RunLetterloom(int argc, char** argv) {
     engine::AudioDevice::Instance().Open({.mute = app.Headless() || options.Has("mute")});
 
     engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
+    engine::LaunchSteps::Add("advertising start-up", AdMobInitialization::AdMobInitializer);
     RegisterGameScenes();
     // The level screen opens first until the home screen is built.
     const std::string first = options.Value("scene").value_or(Constants::GAME_SCENE);

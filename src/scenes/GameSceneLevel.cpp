@@ -1,11 +1,15 @@
 #include "scenes/GameSceneLevel.h"
 
+#include "ads/BannerManager.h"
+#include "ads/InterstitialAdManager.h"
+#include "ads/StoreRewardAdsHandler.h"
 #include "audio/VibrationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "grid/InputManager.h"
+#include "home/PopupEventHandler.h"
 #include "grid/LineDrawer.h"
 #include "grid/LineDrawerColorPalletManager.h"
 #include "grid/WordComposer.h"
@@ -98,4 +102,11 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     auto& restore = managers.AddComponent<GridWordsRestored>();
     restore.playContext = context;
     restore.wordCrosser = &crosser;
+
+    // Advertising: pacing at the scene's start, the banner after the opening
+    // (beside the space measure it reads), the ads notice's answer, coins for an ad.
+    managers.AddComponent<InterstitialAdManager>().playContext = context;
+    managers.AddComponent<BannerManager>();
+    managers.AddComponent<PopupEventHandler>();
+    managers.AddComponent<StoreRewardAdsHandler>();
 }
