@@ -56,6 +56,7 @@ public:
         if (!loaded_.load()) return fail({1, "The ad is not ready"});
         if (shown_.exchange(true)) return fail({4, "The ad was already shown"});
         if (network->Mode() == TestAdMode::Fail) return fail({5, "Test ad could not be shown"});
+        if (network->ShownCard()) return fail({6, "Another ad is already showing"});
         network->Post(0, [self] {
             if (auto ad = self.lock()) ad->opening.Raise();
         });
@@ -177,7 +178,6 @@ void TestAdNetwork::FrameUpdate(double seconds) {
 
 void TestAdNetwork::ShowCard(const std::shared_ptr<FullScreenAd>& ad, std::function<void()> earned,
                              std::function<void()> closed) {
-    if (TestAdCard* previous = card_.Get()) engine::Destroy(&previous->gameObject());
     engine::GameObject& root = engine::CreatePersistentObject("TestAdvertisement");
     card_ = &TestAdCard::Build(root, ad->Format(), timing_.countdownSeconds, std::move(earned), std::move(closed));
 }
