@@ -3,7 +3,7 @@
 // word and every component's update; no pixels), alone and with the save
 // that follows a found word. And the interface's layout pass with the frame's
 // draw list alone (the table drawn by layers: tiles, bars, letters), as a
-// window does before handing it to the renderer.
+// window does before handing it to the renderer; and loading the scene itself.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -129,5 +129,30 @@ void BM_GameSceneLayoutAndDrawList(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_GameSceneLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
+
+// Loading "GameScene" on a 10 x 11 level and its first frame: the template
+// builds and wires the scene (handing out its play context), the level is
+// resumed from its file, everything wakes and starts and the cells are built.
+void BM_GameSceneLoad(benchmark::State& state) {
+    Log::SetLevel(LogLevel::Error);
+    const auto data = std::filesystem::temp_directory_path() / "letterloom-gamescene-load-bench";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "gamedata.json") << R"({"currentLevelName":"Level_100"})";
+    DataFolder::Set(data);
+    Preferences::ReopenShared();
+    auto screen = Headless::Create(1080, 1920);
+    RegisterGameScenes();
+    Application& app = Application::Instance();
+    for (auto _ : state) {
+        SceneManager::Instance().LoadSceneNow("GameScene");
+        app.Step(Application::kFixedStep);
+    }
+    SceneManager::Instance().Reset();
+    GameDataUtility::WaitForSaves();
+    ui::Shutdown();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GameSceneLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,7 +29,13 @@ engine::GameObject& Root(engine::GameObject& object) {
 
 }  // namespace
 
-void GridGenerator::Start() { ShowLevel(GameplayData::Shared()); }
+void GridGenerator::Start() {
+    if (!level) {
+        engine::Log::Warning("GridGenerator: \"" + gameObject().Path() + "\" was given no level; no cells are built");
+        return;
+    }
+    ShowLevel(*level);
+}
 
 void GridGenerator::ShowLevel(const Level& level) {
     engine::GameObject& container = gameObject();

@@ -19,6 +19,7 @@
 namespace engine {
 class GameObject;
 }
+class GameplayData;
 class Level;
 
 class GridGenerator : public engine::Component {
@@ -31,6 +32,9 @@ public:
     // kept out of the layout) so the bars share the grid's coordinate space and
     // draw over the tiles and under the letters.
     engine::Ref<engine::GameObject> lineDrawManager;
+    // The level in play, handed by the scene template; without one no cells
+    // are built (logged).
+    const GameplayData* level = nullptr;
     // The cell template; empty means the standard cell (GridCellTemplate).
     CellTemplate _gridElement;
 
@@ -40,5 +44,5 @@ public:
     void ShowLevel(const Level& level);
 
 protected:
-    void Start() override;  // ShowLevel with the shared GameplayData
+    void Start() override;  // ShowLevel with `level`
 };

@@ -1,6 +1,7 @@
 #include "grid/InputManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Graphic.h"
@@ -8,7 +9,6 @@
 #include "grid/CellManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
-#include "grid/SceneLookup.h"
 #include "progress/EventManager.h"
 #include "ui/PopupManager.h"
 
@@ -25,7 +25,7 @@ void InputManager::OnDisable() { subscriptions_.Clear(); }
 void InputManager::Start() { _gameCompleted = false; }
 
 GridUtility* InputManager::gridUtility() {
-    if (!_gridUtility) _gridUtility = FindInScene<GridUtility>(gameObject());
+    if (!_gridUtility) _gridUtility = engine::FindInScene<GridUtility>(gameObject());
     return _gridUtility.Get();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -15,7 +16,6 @@
 #include "grid/GridUtility.h"
 #include "grid/ILineColor.h"
 #include "grid/InputEventManager.h"
-#include "grid/SceneLookup.h"
 #include "grid/SelectionBarTemplate.h"
 #include "puzzle/DirectionUtility.h"
 #include "puzzle/GameplayData.h"
@@ -72,26 +72,21 @@ void LineDrawer::OnEnable() {
 void LineDrawer::OnDisable() { subscriptions_.Clear(); }
 
 void LineDrawer::Start() {
-    _level = &GameplayData::Shared();
+    if (!level) engine::Log::Warning("LineDrawer: \"" + gameObject().Path() + "\" was given no level; no bar stays");
     colorPalletManager();
 }
 
 GridUtility* LineDrawer::gridUtility() {
-    if (!_gridUtility) _gridUtility = FindInScene<GridUtility>(gameObject());
+    if (!_gridUtility) _gridUtility = engine::FindInScene<GridUtility>(gameObject());
     return _gridUtility.Get();
 }
 
 ILineColor* LineDrawer::colorPalletManager() {
     if (_colorPalletComponent) return _colorPalletManager;
-    for (const auto& root : gameObject().GetScene().RootObjects())
-        for (engine::Component* c : root->GetComponentsInChildren<engine::Component>(true))
-            if (auto* source = dynamic_cast<ILineColor*>(c)) {
-                _colorPalletComponent = c;
-                _colorPalletManager = source;
-                return source;
-            }
-    _colorPalletManager = nullptr;
-    return nullptr;
+    _colorPalletManager = engine::FindInScene<ILineColor>(gameObject());
+    // Held through the component's handle, which reads null once it is gone.
+    _colorPalletComponent = dynamic_cast<engine::Component*>(_colorPalletManager);
+    return _colorPalletManager;
 }
 
 engine::Color LineDrawer::NextColor() {
@@ -161,8 +156,8 @@ void LineDrawer::UserStopDragging(engine::GameObject& obj) {
     GridUtility* grid = gridUtility();
     if (first && grid && &obj != first && obj.GetComponent<CellManager>()) {
         const std::string word = grid->GetWordFromSelecition(first, &obj);
-        GameplayData& level = _level ? *_level : GameplayData::Shared();
-        if (level.IsWordFound(word, WordStatus::Visibile) || level.IsWordFound(word, WordStatus::PartiallyHidden)) {
+        if (level && (level->IsWordFound(word, WordStatus::Visibile) ||
+                      level->IsWordFound(word, WordStatus::PartiallyHidden))) {
             _currentLine = {};  // a new find: the bar stays
             return;
         }

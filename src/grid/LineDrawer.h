@@ -43,6 +43,9 @@ public:
     // Thickness as a share of the cell's height (also the starting length);
     // 0 keeps the template's own size.
     float thicknessToCell = 0.8f;
+    // The level in play, handed by the scene template; without one no bar
+    // is kept on release.
+    const GameplayData* level = nullptr;
 
     // --- the three input handlers ---
     void FirstCellSelected(engine::GameObject& obj);
@@ -83,7 +86,6 @@ private:
     engine::Color NextColor();
 
     engine::Ref<engine::GameObject> _currentLine;
-    GameplayData* _level = nullptr;
     engine::Ref<engine::GameObject> _firstCellSelected;
     Direction _currentDirection = Direction::NUllPosition;
     engine::Vec3 _lineOriginalPoition;

@@ -12,6 +12,7 @@
 #include "engine/events/Event.h"
 #include "grid/ILineColor.h"
 
+class GameplayData;
 class LevelUIConfiguration;
 class LevelWord;
 
@@ -19,6 +20,10 @@ class LineDrawerColorPalletManager : public engine::Component, public ILineColor
 public:
     // The colour of the bar just kept has been used for a found word.
     static engine::Event<const engine::Color&> LinewDrawerDidUseColor;
+
+    // The level in play, handed by the scene template; without one no colour
+    // counts as shown already.
+    const GameplayData* level = nullptr;
 
     // The free list from the palette, minus the level's ColorsUsed (first equal entry each).
     void InitColorPallet();

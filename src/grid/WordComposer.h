@@ -25,6 +25,10 @@ public:
     static constexpr engine::Vec3 kShakeStrength{20, 1, 1};
     static constexpr int kShakeVibrato = 8;
 
+    // The level in play, handed by the scene template; without one no
+    // selection is a word (logged).
+    const GameplayData* level = nullptr;
+
     void FirstCellSelected(engine::GameObject& obj);
     void UserDidMoveToNewCell(engine::GameObject& obj);
     void UserStopDragging(engine::GameObject& obj);
@@ -47,7 +51,6 @@ private:
     GridUtility* gridUtility();
 
     engine::Ref<engine::Label> _label;
-    GameplayData* _level = nullptr;
     engine::Ref<engine::GameObject> _firstSelectedObject;
     engine::Ref<GridUtility> _gridUtility;
     engine::Tween shake_;

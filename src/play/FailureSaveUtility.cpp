@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "engine/core/SceneLookup.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/LaunchSteps.h"
 #include "engine/platform/Log.h"
 #include "play/InGameDataManager.h"
-#include "play/SceneComponentLookup.h"
 #include "progress/GameDataUtility.h"
 
 void FailureSaveUtility::SaveProgress() {
@@ -15,7 +16,9 @@ void FailureSaveUtility::SaveProgress() {
     }
     // Queued behind any find saves still waiting, and on disk before this returns.
     const bool record = GameDataUtility::SaveGameData();
-    const bool classicLevel = FindComponentInScene<InGameDataManager>() && InGameDataManager::ScenePlaysClassicLevel();
+    const engine::Scene* scene = engine::SceneManager::Instance().ActiveScene();
+    const InGameDataManager* keeper = scene ? engine::FindInScene<InGameDataManager>(*scene) : nullptr;
+    const bool classicLevel = keeper && keeper->KeepsLevelInPlayFile();
     const bool level = classicLevel && GameDataUtility::SaveLevelData();
     GameDataUtility::WaitForSaves();
     engine::Log::Info(std::string("saves: player record ") + (record ? "written" : "NOT written") +

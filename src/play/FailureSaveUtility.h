@@ -7,8 +7,9 @@ public:
     FailureSaveUtility() = delete;
 
     // "gamedata.json" once the launch has read it, and "levelData.json" when a
-    // classic level is in play (a progress keeper in the active scene, not an
-    // arcade, tutorial or category level). Before the launch nothing is
+    // classic level is in play (a progress keeper in the active scene whose
+    // play mode keeps its level there: not an arcade, tutorial, category or
+    // match level). Before the launch nothing is
     // written: the records in memory are still the shipped defaults and would
     // overwrite the player's progress. Logs what it wrote.
     static void SaveProgress();

@@ -5,13 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisationManager.h"
+#include "play/PlayContextBuilder.h"
+#include "play/modes/PlayMode.h"
 #include "progress/Constants.h"
 #include "progress/ConstantsPlayerPrefs.h"
 #include "progress/EventManager.h"
@@ -20,19 +20,12 @@
 #include "ui/MessageBoxPopupManager.h"
 #include "ui/PelmorUtility.h"
 #include "ui/PopupManager.h"
-#include "ui/ScreenTranstion.h"
 
 namespace {
 
 // The "already found" toast: two seconds, a tenth of the screen below the top.
 constexpr float kAlreadyFoundSeconds = 2;
 constexpr float kAlreadyFoundFromBorder = 0.1f;
-
-GridUtility* FindGridUtility(const engine::Scene& scene) {
-    for (const auto& root : scene.RootObjects())
-        if (auto* grid = root->GetComponentInChildren<GridUtility>(true)) return grid;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -46,10 +39,12 @@ void GameManager::OnEnable() {
                        [this] { EventManagerOnUserDidFinishTimeOnArcadeMode(); });
 }
 
-void GameManager::Awake() { _level = &GameplayData::Shared(); }
+void GameManager::Awake() { _level = &Play().level; }
+
+const PlayContext& GameManager::Play() { return ContextFor(playContext, gameObject()); }
 
 void GameManager::Start() {
-    _gridUtility = FindGridUtility(gameObject().GetScene());
+    _gridUtility = GridOf(Play(), gameObject());
     if (!_gridUtility) engine::Log::Error("GameManager: the scene has no GridUtility; selections find nothing");
     // A resumed level counts the listed words found before.
     _numbersOfWordsFound = static_cast<std::int32_t>(std::ranges::count_if(
@@ -59,7 +54,7 @@ void GameManager::Start() {
 void GameManager::OnDisable() { subscriptions_.Clear(); }
 
 GridUtility* GameManager::Grid() {
-    if (!_gridUtility) _gridUtility = FindGridUtility(gameObject().GetScene());
+    if (!_gridUtility) _gridUtility = GridOf(Play(), gameObject());
     return _gridUtility;
 }
 
@@ -100,16 +95,7 @@ void GameManager::UpdateWOrdCount() {
     if (_numbersOfWordsFound == _level->GetNumberOfNonHiddenWordToFind()) EventManager::CallUsedDidCompleteLevel();
 }
 
-void GameManager::FinalAnimationCompleted() {
-    const std::string scene = engine::SceneManager::Instance().ActiveSceneName();
-    if (scene == Constants::ARCADE_SCENE) {
-        ScreenTranstion::PerformTransition(Constants::ARCADE_SCENE, kArcadeReloadSeconds);
-    } else if (scene == Constants::TUTORIAL_SCENE) {
-        CompleteTutorial();
-    } else {
-        OpenWinPopup();
-    }
-}
+void GameManager::FinalAnimationCompleted() { Play().mode->AfterCompletionAnimation(); }
 
 void GameManager::EventManagerOnUserDidFinishTimeOnArcadeMode() {
     if (!PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::IS_FIRST_TIME_ARCADE_MODE)) {
@@ -121,17 +107,7 @@ void GameManager::EventManagerOnUserDidFinishTimeOnArcadeMode() {
     }
     EventManager::CallUserDidGameOverOnOrcadeMode();
     PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::IS_FIRST_TIME_ARCADE_MODE, false);
-    OpenWinPopup();
-}
-
-void GameManager::OpenWinPopup() {
-    PopupManager::Instance().OpenPopup(
-        GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION});
-}
-
-void GameManager::CompleteTutorial() {
-    PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::TUTORIAL_COMPLETED, true);
-    ScreenTranstion::PerformTransition(Constants::ARCADE_SCENE, kTutorialToArcadeSeconds);
+    PlayMode::OpenWinPopup();
 }
 
 void GameManager::Describe(nlohmann::json& out) const {

@@ -1,13 +1,14 @@
 #include "play/GameSceneBackButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisationManager.h"
+#include "play/PlayContextBuilder.h"
+#include "play/modes/PlayMode.h"
 #include "progress/Constants.h"
 #include "ui/PopupConstants.h"
 #include "ui/PopupEvents.h"
@@ -18,7 +19,10 @@
 void GameSceneBackButton::Awake() {
     if (!button) button = GetComponent<engine::Button>();
     BindButton();
+    Play();
 }
+
+const PlayContext& GameSceneBackButton::Play() { return ContextFor(playContext, gameObject()); }
 
 // Again at the start, for a button given after this component woke up.
 void GameSceneBackButton::Start() { BindButton(); }
@@ -77,10 +81,8 @@ void GameSceneBackButton::OnConfirmedGenericPopup(Popup& popup) {
 void GameSceneBackButton::OnUndoGenericPopup(Popup& popup) {
     if (!routeAnswers || popup.TagGeneric() != Constants::POPUP_BACK_HOME_TAG) return;
     PopupManager::Instance().CloseCurrentActivePopup(true);
-    ScreenTranstion::PerformTransition(LeaveDestination(), kLeaveTransitionSeconds, engine::Color::White());
+    ScreenTranstion::PerformTransition(Play().mode->LeaveDestination(), kLeaveTransitionSeconds,
+                                       engine::Color::White());
 }
 
-std::string GameSceneBackButton::LeaveDestination() {
-    const std::string active = engine::SceneManager::Instance().ActiveSceneName();
-    return active == Constants::GAME_CATEGORY_SCENE ? Constants::CATEGORY_SCENE : Constants::HOME_SCENE;
-}
+std::string GameSceneBackButton::LeaveDestination() { return PlayContextOfActiveScene()->mode->LeaveDestination(); }

@@ -2,9 +2,10 @@
 
 #include "audio/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
-#include "play/SceneComponentLookup.h"
+#include "play/PlayContextBuilder.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "progress/EventManager.h"
 #include "puzzle/GameplayData.h"
@@ -13,7 +14,7 @@ namespace {
 void Play(SoundManager::Effect effect) { SoundManager::Instance().PlaySFX(effect); }
 }  // namespace
 
-void GameSceneSoundManager::Awake() { _level = &GameplayData::Shared(); }
+void GameSceneSoundManager::Awake() { _level = &ContextFor(playContext, gameObject()).level; }
 
 void GameSceneSoundManager::OnEnable() {
     _events.Add(InputEventManager::UserDidSelectFirstCell, [this](engine::GameObject& c) { UserDidSelectFirstCell(c); });
@@ -37,13 +38,13 @@ void GameSceneSoundManager::OnDisable() {
 
 void GameSceneSoundManager::ListenToStars() {
     if (_starLanded.Active()) return;
-    if (!starAnimationManager) starAnimationManager = FindComponentInScene<WordFoundStarAniamationManager>();
+    if (!starAnimationManager) starAnimationManager = engine::FindInScene<WordFoundStarAniamationManager>(gameObject());
     if (FoundWordAnimationManagerBase* stars = starAnimationManager.Get())
         _starLanded = stars->ListenToSingleObjectCompleted([this] { StarLanded(); });
 }
 
 GridUtility* GameSceneSoundManager::gridUtility() {
-    if (!_gridUtility) _gridUtility = FindComponentInScene<GridUtility>();
+    if (!_gridUtility) _gridUtility = GridOf(ContextFor(playContext, gameObject()), gameObject());
     return _gridUtility.Get();
 }
 

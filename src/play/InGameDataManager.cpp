@@ -1,7 +1,7 @@
 #include "play/InGameDataManager.h"
 
-#include "engine/core/SceneManager.h"
-#include "progress/Constants.h"
+#include "play/PlayContextBuilder.h"
+#include "play/modes/PlayMode.h"
 #include "progress/EventManager.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
@@ -9,8 +9,18 @@
 
 void InGameDataManager::Awake() {
     _gameData = &GameData::Shared();
-    // Loaded first so that it has recorded a find before the save below takes its text.
-    GameplayData::Shared();
+    // Taken now, with the level record it holds: that record is loaded before
+    // this keeper subscribes, so it has recorded a find before the save below
+    // takes its text, and a save on the way out need not go looking for it.
+    Play();
+}
+
+const PlayContext& InGameDataManager::Play() { return ContextFor(playContext, gameObject()); }
+
+bool InGameDataManager::KeepsLevelInPlayFile() const {
+    // Taken in Awake; a keeper that never woke asks its scene.
+    const std::shared_ptr<const PlayContext> play = playContext ? playContext : PlayContextOf(gameObject());
+    return play->mode->KeepsLevelInPlayFile();
 }
 
 void InGameDataManager::OnEnable() {
@@ -32,19 +42,19 @@ void InGameDataManager::OnApplicationFocus(bool focused) {
 }
 
 void InGameDataManager::UsedDidCompleteLevel() {
-    // An arcade level is no step of the classic sequence.
-    if (engine::SceneManager::Instance().ActiveSceneName() != Constants::ARCADE_SCENE) _gameData->UserCompletedLevel();
+    // An arcade level, say, is no step of the classic sequence.
+    if (Play().mode->AdvancesClassicLevel()) _gameData->Classic().UserCompletedLevel();
     SaveGameDataInBackground();
 }
 
 void InGameDataManager::SaveGameData() {
     GameDataUtility::SaveGameData(*_gameData);
-    if (ScenePlaysClassicLevel()) GameDataUtility::SaveLevelData();
+    const PlayContext& play = Play();
+    if (play.mode->KeepsLevelInPlayFile()) GameDataUtility::SaveLevelData(play.level);
 }
 
 void InGameDataManager::SaveGameDataInBackground() {
     GameDataUtility::SaveGameDataInBackground(*_gameData);
-    if (ScenePlaysClassicLevel()) GameDataUtility::SaveLevelDataInBackground(GameplayData::Shared());
+    const PlayContext& play = Play();
+    if (play.mode->KeepsLevelInPlayFile()) GameDataUtility::SaveLevelDataInBackground(play.level);
 }
-
-bool InGameDataManager::ScenePlaysClassicLevel() { return GameDataUtility::ActiveScenePlaysClassicLevel(); }

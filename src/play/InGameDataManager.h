@@ -1,7 +1,7 @@
 #pragma once
 // The progress keeper of a game scene. On UsedDidCompleteLevel it advances
-// the classic level (GameData::UserCompletedLevel) unless the active scene is
-// the arcade one.
+// the classic level (ClassicProgress::UserCompletedLevel) where the scene's play
+// mode counts its levels as classic ones (not in the arcade).
 //
 // It saves after every word found (listed or hidden) and every completed
 // level, so that a crash costs no finds; those saves are written off the main
@@ -11,26 +11,32 @@
 // process may be frozen or ended right after.
 //
 // A save writes "gamedata.json" and then "levelData.json". That second file
-// holds the classic level left unfinished, so it is written only where a
-// classic level is in play (GameDataUtility::ActiveScenePlaysClassicLevel):
-// the arcade's generated "Random Level", the tutorial level, a category's
-// and a match's level leave it alone, and the classic finds survive them.
+// holds the classic level left unfinished, so it is written only where the
+// scene's mode keeps its level there (PlayMode::KeepsLevelInPlayFile): the
+// arcade's generated "Random Level", the tutorial level, a category's and a
+// match's level leave it alone, and the classic finds survive them.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
 class GameData;
+struct PlayContext;
 
 class InGameDataManager : public engine::Component {
 public:
+    // The scene's level and mode, handed by the scene template (the scene's
+    // own when none was handed).
+    std::shared_ptr<const PlayContext> playContext;
+
     virtual void UsedDidCompleteLevel();
-    // "gamedata.json", then "levelData.json" where the scene plays a classic
-    // level; returns once both are written.
+    // "gamedata.json", then "levelData.json" where the mode keeps its level
+    // there; returns once both are written.
     virtual void SaveGameData();
     // The same save, written off the main thread.
     virtual void SaveGameDataInBackground();
-
-    // False in the scenes whose level is not a classic one.
-    static bool ScenePlaysClassicLevel();
+    // Whether its saves write "levelData.json" (the scene's mode keeps its level there).
+    bool KeepsLevelInPlayFile() const;
 
 protected:
     void Awake() override;
@@ -39,6 +45,8 @@ protected:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
+
+    const PlayContext& Play();
 
     GameData* _gameData = nullptr;
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SceneLookup.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -17,6 +18,7 @@
 #include "locale/CurrentLanguage.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
+#include "progress/LevelInPlayFilePolicy.h"
 #include "puzzle/GameplayData.h"
 #include "puzzle/Level.h"
 #include "puzzle/LevelStateCheck.h"
@@ -46,10 +48,6 @@ void SaveInBackground(const std::filesystem::path& path, const nlohmann::ordered
     if (!path.empty()) engine::SaveRecordFileInBackground(path, record);
 }
 
-bool IsListedLevel(const GameData& gameData, const std::string& name) {
-    return std::ranges::find(gameData.gameLevelsNames, name) != gameData.gameLevelsNames.end();
-}
-
 // The name of the level that "levelData.json" (or its backup) holds, if any.
 std::optional<std::string> LevelNameInLevelData() {
     const std::filesystem::path path = GameDataUtility::LevelDataPath();
@@ -67,13 +65,13 @@ std::optional<std::string> LevelNameInLevelData() {
 // The player record was lost: without this, the first level would start and
 // replace the level in play. The player goes on with that level, counted as
 // reached in playing order.
-void TakeCurrentLevelFromLevelData(GameData& gameData) {
-    if (IsListedLevel(gameData, gameData.currentLevelName)) return;
+void TakeCurrentLevelFromLevelData(ClassicProgress& progress) {
+    if (progress.Lists(progress.currentLevelName())) return;
     const std::optional<std::string> name = LevelNameInLevelData();
-    if (!name || !IsListedLevel(gameData, *name)) return;
-    const auto index = std::ranges::find(gameData.gameLevelsNames, *name) - gameData.gameLevelsNames.begin();
-    gameData.currentLevelName = *name;
-    gameData.LevelsCompleted = std::max(gameData.LevelsCompleted, static_cast<std::int32_t>(index) + 1);
+    if (!name || !progress.Lists(*name)) return;
+    const auto index = std::ranges::find(progress.gameLevelsNames(), *name) - progress.gameLevelsNames().begin();
+    progress.SetCurrentLevelName(*name);
+    progress.SetLevelsCompleted(std::max(progress.LevelsCompleted(), static_cast<std::int32_t>(index) + 1));
     engine::Log::Warning("storage: the player record was unusable; going on with \"" + *name +
                          "\" from levelData.json");
 }
@@ -140,7 +138,7 @@ engine::RecordLoad GameDataUtility::LoadGameDataFromJSON(GameData& gameData) {
                                  " were taken from its backup");
         }
     }
-    if (result != engine::RecordLoad::Missing && !usable) TakeCurrentLevelFromLevelData(gameData);
+    if (result != engine::RecordLoad::Missing && !usable) TakeCurrentLevelFromLevelData(gameData.Classic());
     return result;
 }
 
@@ -180,7 +178,9 @@ engine::RecordLoad GameDataUtility::LoadGamePlayDataFromJSON(GameplayData& gamep
 }
 
 bool GameDataUtility::ActiveScenePlaysClassicLevel() {
-    return engine::SceneManager::Instance().ActiveSceneName() == Constants::GAME_SCENE;
+    const engine::Scene* scene = engine::SceneManager::Instance().ActiveScene();
+    const LevelInPlayFilePolicy* policy = scene ? engine::FindInScene<LevelInPlayFilePolicy>(*scene) : nullptr;
+    return policy && policy->KeepsLevelInPlayFile();
 }
 
 bool GameDataUtility::SaveEverythingNow() {

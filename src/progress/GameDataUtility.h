@@ -58,7 +58,9 @@ public:
 
     // Whether the active scene plays a classic level, the only one
     // "levelData.json" may hold: not the arcade's generated levels, the
-    // tutorial, a category's or a match's level.
+    // tutorial, a category's or a match's level. The scene says so itself
+    // (LevelInPlayFilePolicy, answered by its play mode); a scene that does
+    // not say keeps no level there.
     static bool ActiveScenePlaysClassicLevel();
 
     // Writes the shared player record and, where a classic level is in play,

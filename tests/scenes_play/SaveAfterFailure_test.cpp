@@ -39,7 +39,9 @@ TEST(SaveAfterFailure, WritesWhatTheProgressKeeperWouldAndNothingBeforeTheLaunch
         const LevelWord word = game.ListedWords().front();
         game.Drag(word);
         if (std::string(c.scene) != "GameScene") game.Leave(c.scene);
-        // The saves as they were before the find: gone, so only this writes them.
+        // The saves as they were before the find: gone, so only this writes them
+        // (once the find's own background save has landed, or it would write them back).
+        GameDataUtility::WaitForSaves();
         std::filesystem::remove(GameDataUtility::GameDataPath());
         std::filesystem::remove(GameDataUtility::LevelDataPath());
         if (c.launched) engine::LaunchSteps::RunOnce();

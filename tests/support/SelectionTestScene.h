@@ -109,7 +109,9 @@ protected:
         engine::GameObject& canvas = *scene.canvas;
         input = &canvas.AddComponent<InputManager>();
         pallet = &canvas.AddComponent<LineDrawerColorPalletManager>();
+        pallet->level = &GameplayData::Shared();
         drawer = &scene.lineDrawer->AddComponent<LineDrawer>();
+        drawer->level = &GameplayData::Shared();
         engine::GameObject& composerObject = canvas.AddChild("WordComposer");
         composerObject.transform().SetAnchors({0.5f, 1}, {0.5f, 1});
         composerObject.transform().SetAnchoredPosition({0, -300});
@@ -120,6 +122,7 @@ protected:
         text.SetAlignment(engine::TextAnchor::MiddleCenter);
         text.SetRaycastTarget(false);
         composer = &composerObject.AddComponent<WordComposer>();
+        composer->level = &GameplayData::Shared();
         if (addMore) addMore();
         Frame();
     }
