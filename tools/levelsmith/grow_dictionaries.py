@@ -3,9 +3,10 @@
 
 Common means: every theme word, the words already there, and the basic
 vocabulary of the Debian FreeDict English-Italian and Italian-English
-dictionaries (packages dict-freedict-eng-ita, dict-freedict-ita-eng), plus,
-for English, short base forms from the small SCOWL lists (wamerican-small,
-wbritish-small) until the target size. Each word must pass the content
+dictionaries (packages dict-freedict-eng-ita, dict-freedict-ita-eng; for
+English only the words also in the small SCOWL lists, wamerican-small and
+wbritish-small), then, for English, short base forms from those small lists
+and, for Italian, plurals of the words so far, until the target size. Each word must pass the content
 checks: 3..10 letters, in the Debian English lists or (Italian) the Italian
 word list or hunspell it_IT, not blocklisted. Run from the source tree:
 
@@ -22,7 +23,7 @@ TARGET = 5200
 FILES = {'en': 'EnDictionary', 'it': 'ItaDictionary'}
 # Word beginnings a family game leaves out of its tables, though they are not rude.
 AVOID = {'en': ('ABORT', 'RAPE', 'MURDER', 'SUICID', 'KILL', 'CORPSE', 'NAZI', 'SLAVE', 'SEX', 'NUDE', 'NAKED', 'DRUG',
-                'COCAIN', 'HEROIN', 'EXECUT', 'TORTUR', 'GUN', 'BOMB', 'STAB', 'STRANGL', 'POISON'),
+                'COCAIN', 'HEROIN', 'EXECUT', 'TORTUR', 'GUN', 'BOMB', 'STAB', 'STRANGL', 'POISON', 'ASSAULT'),
          'it': ('ABORT', 'STUPR', 'OMICID', 'SUICID', 'UCCID', 'CADAVER', 'NAZIS', 'SCHIAV', 'SESSU', 'NUDO', 'NUDA',
                 'DROG', 'COCAIN', 'EROIN', 'AMMAZZ', 'TORTUR', 'BOMB', 'PUGNAL', 'STRANGOL', 'AVVELEN')}
 LETTERS = {'en': set('ABCDEFGHIJKLMNOPQRSTUVWXYZ'), 'it': set('ABCDEFGHIJKLMNOPQRSTUVWXYZÀÈÉÌÒÙ')}
@@ -109,10 +110,11 @@ def main():
         blocked = {w.strip() for w in lines(ROOT / 'content' / 'blocklist' / f'{lang}.txt') if w.strip()}
         words = set(path.read_text(encoding='utf-8').strip().split(',')) | theme_words(lang)
         if lang == 'en':
+            small = set(lines('/usr/share/dict/american-english-small')) & set(lines('/usr/share/dict/british-english-small'))
             heads, _ = freedict('eng-ita')
             _, more = freedict('ita-eng')
-            words |= valid(lang, plain(heads) + plain(more), blocked)
-            small = set(lines('/usr/share/dict/american-english-small')) & set(lines('/usr/share/dict/british-english-small'))
+            # The small lists keep only the commoner words of the vocabulary (ABET stays, ABJURE goes).
+            words |= valid(lang, [w for w in plain(heads) + plain(more) if w in small], blocked)
             extra = sorted(valid(lang, [w for w in base_forms(small) if w.isalpha() and w.islower() and 4 <= len(w) <= 7],
                                  blocked) - words)
             random.Random(20261224).shuffle(extra)
