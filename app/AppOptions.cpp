@@ -13,6 +13,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "locale/LangCode.h"
 #include "services/AnalyticsClient.h"
 #include "services/AnalyticsSupport.h"
 
@@ -38,6 +39,7 @@ engine::CommandLine MakeAppOptions() {
     cl.Add("ads", "test ad network: fill, nofill, fail, offline or slow (default: the ADS_TEST_MODE setting, else fill)",
            "MODE");
     cl.Add("log-level", "debug, info, warning, error or off", "LEVEL");
+    cl.Add("language", "play in this language, EN or IT, instead of the English every launch selects", "CODE");
     return cl;
 }
 
@@ -72,6 +74,8 @@ std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& option
     if (auto frames = options.Value("frames"); frames && !ParseFrameCount(*frames))
         return "--frames takes a whole number of frames, 0 or more (got \"" + *frames + "\")";
     if (auto error = CheckPaths(options)) return error;
+    if (auto code = options.Value("language"); code && !ParseLangCode(*code))
+        return "--language takes EN or IT (got \"" + *code + "\")";
     if (auto level = options.Value("log-level")) {
         engine::LogLevel parsed;
         if (!engine::Log::ParseLevel(*level, parsed)) return "unknown log level " + *level;
