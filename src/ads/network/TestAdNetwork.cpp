@@ -116,9 +116,10 @@ private:
 
 TestAdNetwork::TestAdNetwork(TestAdMode mode, Timing timing) : mode_(mode), timing_(timing) {}
 
-TestAdNetwork::~TestAdNetwork() {
-    if (frameSystem_) engine::Application::Instance().RemoveSystem(frameSystem_);
-}
+// The frame system is left in place: it holds only a weak reference and does
+// nothing once the network is gone, and the network may outlive the
+// application when it is dropped at exit.
+TestAdNetwork::~TestAdNetwork() = default;
 
 void TestAdNetwork::Initialize(std::function<void()> completed) {
     Post(timing_.startSeconds, [completed = std::move(completed)] {
@@ -153,7 +154,8 @@ double TestAdNetwork::LoadSeconds() {
 void TestAdNetwork::Attach() {
     if (frameSystem_) return;
     std::weak_ptr<TestAdNetwork> self = weak_from_this();
-    frameSystem_ = engine::Application::Instance().AddSystem(engine::FramePhase::Input, "test ad network", [self] {
+    frameSystem_ = true;
+    engine::Application::Instance().AddSystem(engine::FramePhase::Input, "test ad network", [self] {
         if (auto network = self.lock()) network->FrameUpdate(engine::Time::unscaledDeltaTime());
     });
 }

@@ -46,7 +46,7 @@ public:
     void SetLoadJitter(double seconds) { jitter_.store(seconds); }
 
     // Moves the network's clock every frame by the frame's unscaled time,
-    // and puts loaded banners on screen (main thread). Undone by the destructor.
+    // and puts loaded banners on screen (main thread).
     void Attach();
     void Advance(double seconds) { worker_.Advance(seconds); }
     void WaitIdle() { worker_.WaitIdle(); }
@@ -67,7 +67,7 @@ private:
     std::atomic<TestAdMode> mode_;
     std::atomic<double> jitter_{0};
     Timing timing_;
-    std::uint64_t frameSystem_ = 0;
+    bool frameSystem_ = false;
     struct BannerEntry {
         std::weak_ptr<TestBannerView> view;
         engine::Ref<TestBannerStrip> strip;
