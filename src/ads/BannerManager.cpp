@@ -15,5 +15,22 @@ void BannerManager::OnDisable() { opened_.Reset(); }
 void BannerManager::ShowBanner() {
     auto* space = gameObject().GetComponent<BottomSpaceCalulcator>();
     if (!space) return;
-    if (space->GetAvailableSpaceFromBottom() > kRoomNeeded) PelmorBannerAd::Banner().Show(false, BannerPosition::Bottom);
+    if (space->GetAvailableSpaceFromBottom() <= kRoomNeeded) return;
+    ReserveRoom();
+    PelmorBannerAd::Banner().Show(false, BannerPosition::Bottom);
+}
+
+void BannerManager::ReserveRoom() {
+    if (reserved_) return;
+    reserved_ = true;
+    engine::RectTransform* list = wordListPanel.Get();
+    if (!list) return;
+    const engine::Vec2 at = list->anchoredPosition();
+    const float lift = BannerSize{}.height + kGapAboveBanner - at.y;
+    if (lift <= 0) return;
+    list->SetAnchoredPosition({at.x, at.y + lift});
+    if (engine::RectTransform* area = tableArea.Get()) {
+        const engine::Vec2 bottom = area->offsetMin();
+        area->SetOffsetMin({bottom.x, bottom.y + lift});
+    }
 }

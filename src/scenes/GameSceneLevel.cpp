@@ -106,7 +106,10 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     // Advertising: pacing at the scene's start, the banner after the opening
     // (beside the space measure it reads), the ads notice's answer, coins for an ad.
     managers.AddComponent<InterstitialAdManager>().playContext = context;
-    managers.AddComponent<BannerManager>();
+    auto& banner = managers.AddComponent<BannerManager>();
+    if (o.wordListPanel) banner.wordListPanel = &o.wordListPanel->transform();
+    if (engine::GameObject* area = o.safeArea ? o.safeArea->FindChild(names::GridArea) : nullptr)
+        banner.tableArea = &area->transform();
     managers.AddComponent<PopupEventHandler>();
     managers.AddComponent<StoreRewardAdsHandler>();
 }

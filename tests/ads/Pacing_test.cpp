@@ -183,7 +183,15 @@ class BannerCaseTest : public PacingTest, public ::testing::WithParamInterface<B
 TEST_P(BannerCaseTest, ShownAfterTheOpeningOnlyWithRoom) {
     const BannerCase& c = GetParam();
     BannerManager* banner = nullptr;
+    engine::RectTransform* list = nullptr;
     LoadScene([&](engine::Scene& scene) {
+        // The word list as a bottom band 40 units up, as the game scene lays it out.
+        engine::GameObject& panel = scene.FindByPath("Canvas")->AddChild("WordListPanel");
+        panel.transform().SetAnchors({0, 0}, {1, 0});
+        panel.transform().SetPivot({0.5f, 0});
+        panel.transform().SetAnchoredPosition({0, 40});
+        panel.transform().SetSizeDelta({-80, 300});
+        list = &panel.transform();
         engine::GameObject& table = scene.FindByPath("Canvas")->AddChild("Grid");
         table.transform().SetPivot({0.5f, 1});  // measured from its top edge down
         table.transform().SetAnchoredPosition({0, c.tableTop});
@@ -191,6 +199,7 @@ TEST_P(BannerCaseTest, ShownAfterTheOpeningOnlyWithRoom) {
         engine::GameObject& managers = scene.CreateObject("Managers");
         managers.AddComponent<BottomSpaceCalulcator>().SetLetterTable(&table.transform());
         banner = &managers.AddComponent<BannerManager>();
+        banner->wordListPanel = list;
     });
     Tick();
     ASSERT_NE(banner, nullptr);
@@ -199,6 +208,9 @@ TEST_P(BannerCaseTest, ShownAfterTheOpeningOnlyWithRoom) {
     Seconds(1.2);
     EXPECT_EQ(PelmorBannerAd::Banner().HasView(), c.shown);
     EXPECT_EQ(network->BannersOnScreen(), c.shown ? 1 : 0);
+    // The list moves clear of the banner only when the banner comes.
+    const float expectedBottom = c.shown ? BannerSize{}.height + BannerManager::kGapAboveBanner : 40;
+    EXPECT_FLOAT_EQ(list->anchoredPosition().y, expectedBottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(
