@@ -2,6 +2,7 @@
 // The reactions one listener attached to one ad, so it can detach exactly
 // those later (main thread). Detaching is safe while the ad is raising: the
 // reactions hold only weak references to their listener.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,10 +20,10 @@ public:
     ~AdAttachment() { Detach(); }
 
     template <class... Args, class F>
-    void On(engine::Event<Args...> FullScreenAd::*event, F&& reaction) {
+    void On(AdSignal<Args...> FullScreenAd::*event, F&& reaction) {
         if (!ad_) return;
-        engine::Event<Args...>& e = (*ad_).*event;
-        const engine::HandlerId id = e.Subscribe(std::forward<F>(reaction));
+        AdSignal<Args...>& e = (*ad_).*event;
+        const auto id = e.Subscribe(std::forward<F>(reaction));
         ids_.push_back([&e, id] { e.Unsubscribe(id); });
     }
 

@@ -32,7 +32,7 @@ protected:
 private:
     std::string adUnitId_;
     std::shared_ptr<BannerView> bannerView_;
-    engine::HandlerId loadedHandler_ = 0;
+    AdSignal<>::Id loadedHandler_ = 0;
     // Shared with the loaded reaction, which may outlive a hidden view.
     std::shared_ptr<std::atomic<bool>> loaded_ = std::make_shared<std::atomic<bool>>(false);
 };

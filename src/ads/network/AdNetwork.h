@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/events/Event.h"
+#include "ads/network/AdSignal.h"
 
 enum class AdFormat { Interstitial, Rewarded };
 
@@ -34,12 +34,12 @@ public:
     // Shows a loaded ad full-screen: opening, then closed (or failedToShow).
     virtual void Show() = 0;
 
-    engine::Event<> loaded;
-    engine::Event<const AdError&> failedToLoad;
-    engine::Event<> opening;
-    engine::Event<> closed;
-    engine::Event<const AdError&> failedToShow;  // rewarded and interstitial alike
-    engine::Event<> earnedReward;                // rewarded only
+    AdSignal<> loaded;
+    AdSignal<const AdError&> failedToLoad;
+    AdSignal<> opening;
+    AdSignal<> closed;
+    AdSignal<const AdError&> failedToShow;  // rewarded and interstitial alike
+    AdSignal<> earnedReward;                // rewarded only
 
 protected:
     FullScreenAd(AdFormat format, std::string unitId) : format_(format), unitId_(std::move(unitId)) {}
@@ -68,7 +68,7 @@ public:
     // Removes the view from the screen for good; later notifications are dropped.
     virtual void Destroy() = 0;
 
-    engine::Event<> loaded;
+    AdSignal<> loaded;
 
 protected:
     BannerView() = default;
