@@ -38,6 +38,11 @@ double AdWorker::Now() const {
     return now_;
 }
 
+bool AdWorker::HasPendingJobs() const {
+    std::lock_guard lock(mutex_);
+    return running_ || !jobs_.empty();
+}
+
 void AdWorker::WaitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return stopping_ || (!running_ && !HasDueJob()); });

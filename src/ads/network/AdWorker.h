@@ -20,6 +20,8 @@ public:
     void Post(double delaySeconds, std::function<void()> job);
     void Advance(double seconds);
     double Now() const;
+    // Jobs waiting for their time or running.
+    bool HasPendingJobs() const;
     // Blocks until every job already due has run (tests and screenshots).
     void WaitIdle();
 

@@ -158,6 +158,12 @@ void TestAdNetwork::Attach() {
     engine::Application::Instance().AddSystem(engine::FramePhase::Input, "test ad network", [self] {
         if (auto network = self.lock()) network->FrameUpdate(engine::Time::unscaledDeltaTime());
     });
+    // A window only draws frames while something moves: a load on its way
+    // and a card counting down keep the frames (and the network's clock) going.
+    engine::Application::Instance().AddBusyCheck([self] {
+        auto network = self.lock();
+        return network && (network->ShownCard() || network->worker_.HasPendingJobs());
+    });
 }
 
 void TestAdNetwork::FrameUpdate(double seconds) {
