@@ -86,6 +86,7 @@ protected:
         engine::SceneManager::Instance().LoadSceneNow("AdsTest");
     }
 
+    static engine::Application& App() { return engine::Application::Instance(); }
     static PelmorAdRewardPool& Rewarded() { return PelmorAdRewardPool::Pool(); }
     static PelmorAdInterstitialPool& Interstitials() { return PelmorAdInterstitialPool::Pool(); }
     static void InitialisePools() {
