@@ -100,6 +100,8 @@ TEST_F(AdStressTest, PoolsAndHandlersUnderCallbacksAtRandomMoments) {
     EXPECT_GT(shown, 0);
     EXPECT_GT(CountingButton::paid, 0);
     RecordProperty("ads", requested);
+    RecordProperty("interstitials_shown", shown);
+    RecordProperty("rewards_paid", CountingButton::paid);
 }
 
 }  // namespace
