@@ -11,6 +11,7 @@
 #include "ads/InterstitialAdManager.h"
 #include "ads/PopupInfoAds.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Label.h"
 #include "home/PopupEventHandler.h"
 #include "play/PlayContextBuilder.h"
 #include "play/modes/ArcadePlayMode.h"
@@ -144,6 +145,11 @@ TEST_F(PacingTest, NoticeOnlyTheFirstTimeAndItsConfirmShowsTheAd) {
     EXPECT_EQ(network->ShownCard(), nullptr);
     auto* info = dynamic_cast<PopupInfoAds*>(notice);
     ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->textDescription.Get(), nullptr);
+    EXPECT_EQ(info->textDescription->text(),
+              "This game is free to play.\n\nTo keep it free, a short ad may appear between levels.\n\n"
+              "Whenever you like, you can also watch a video to earn coins or double your rewards.\n\n"
+              "Thank you for your support, and have fun!");
     info->OnConfirmTapped();
     Seconds(1);
     EXPECT_EQ(TopPopup(), "");
