@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 

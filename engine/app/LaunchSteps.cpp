@@ -1,10 +1,10 @@
-#include "engine/platform/LaunchSteps.h"
+#include "engine/app/LaunchSteps.h"
 
 #include <exception>
 #include <utility>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/Window.h"
+#include "engine/app/Window.h"
 
 #include <SDL.h>
 
@@ -6,12 +6,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/ScreenShake.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiSystem.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/AutomationBridge.h"
+#include "engine/automation/AutomationBridge.h"
 
 #include "engine/automation/AutomationHooks.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/Clock.h"
+#include "engine/base/Clock.h"
 
 #include <atomic>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "engine/platform/CommandLine.h"
+#include "engine/base/CommandLine.h"
 
 #include <charconv>
 #include <sstream>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine::detail {

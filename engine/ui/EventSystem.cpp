@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Raycast.h"

@@ -4,12 +4,12 @@
 
 #include <memory>
 
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleBurst.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"

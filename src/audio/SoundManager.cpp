@@ -9,11 +9,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MusicPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Log.h"
-#include "ui/BasicSettings.h"
+#include "settings/BasicSettings.h"
 
 engine::Ref<SoundManager> SoundManager::_instance;
 bool SoundManager::created = false;

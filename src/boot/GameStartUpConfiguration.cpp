@@ -1,17 +1,17 @@
-#include "progress/GameStartUpConfiguration.h"
+#include "boot/GameStartUpConfiguration.h"
 
 #include <optional>
 
 #include "audio/SoundManager.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "locale/LanguangeInitialization.h"
-#include "progress/ConstantsPlayerPrefs.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
 #include "services/AnalyticsManager.h"
-#include "ui/BasicSettings.h"
-#include "ui/PelmorUtility.h"
+#include "settings/BasicSettings.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "settings/PelmorUtility.h"
 #include "wheel/TimeManagement.h"
 
 void GameStartUpConfiguration::GameStartUpInitialization() {

@@ -1,4 +1,4 @@
-#include "progress/EventManager.h"
+#include "events/EventManager.h"
 
 constinit engine::Event<> EventManager::UsedDidUseFreezeButton;
 constinit engine::Event<> EventManager::UserDidFinishTimeOnArcadeMode;

@@ -1,4 +1,4 @@
-#include "match/MultiplayerEventManager.h"
+#include "events/MultiplayerEventManager.h"
 
 constinit engine::Event<const LevelWord&> MultiplayerEventManager::BootDidFoundAWord;
 

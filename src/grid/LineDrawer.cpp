@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "grid/CellManager.h"
@@ -15,8 +15,8 @@
 #include "grid/InputEventManager.h"
 #include "grid/SceneLookup.h"
 #include "grid/SelectionBarTemplate.h"
+#include "progress/GameplayData.h"
 #include "puzzle/DirectionUtility.h"
-#include "puzzle/GameplayData.h"
 
 namespace {
 constexpr float kSqrt2 = 1.4142135f;

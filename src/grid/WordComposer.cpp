@@ -10,7 +10,7 @@
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
 #include "grid/SceneLookup.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void WordComposer::Awake() {
     _label = gameObject().GetComponentInChildren<engine::Label>(true);

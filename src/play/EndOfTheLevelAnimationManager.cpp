@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "events/EventManager.h"
 #include "grid/GridUtility.h"
 #include "play/SceneComponentLookup.h"
 #include "play/WordFoundStarAniamationManager.h"
-#include "progress/EventManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void EndOfTheLevelAnimationManager::Awake() { _level = &GameplayData::Shared(); }
 

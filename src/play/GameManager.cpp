@@ -4,22 +4,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Log.h"
+#include "events/EventManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisationManager.h"
 #include "progress/Constants.h"
-#include "progress/ConstantsPlayerPrefs.h"
-#include "progress/EventManager.h"
-#include "puzzle/GameplayData.h"
-#include "ui/MessageBoxPopupManager.h"
-#include "ui/PelmorUtility.h"
-#include "ui/PopupManager.h"
-#include "ui/ScreenTranstion.h"
+#include "progress/GameplayData.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "settings/PelmorUtility.h"
+#include "ui/animations/ScreenTranstion.h"
+#include "ui/popups/MessageBoxPopupManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 

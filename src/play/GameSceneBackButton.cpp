@@ -1,18 +1,18 @@
 #include "play/GameSceneBackButton.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisationManager.h"
 #include "progress/Constants.h"
-#include "ui/PopupEvents.h"
-#include "ui/PopupGeneric.h"
-#include "ui/PopupManager.h"
-#include "ui/ScreenTranstion.h"
+#include "ui/animations/ScreenTranstion.h"
+#include "ui/popups/PopupEvents.h"
+#include "ui/popups/PopupGeneric.h"
+#include "ui/popups/PopupManager.h"
 
 void GameSceneBackButton::Awake() {
     if (!button) button = GetComponent<engine::Button>();

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void GameSceneInitializer::Awake() { PrepareClassicLevel(); }
 

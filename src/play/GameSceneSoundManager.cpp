@@ -2,12 +2,12 @@
 
 #include "audio/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "events/EventManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
 #include "play/SceneComponentLookup.h"
 #include "play/WordFoundStarAniamationManager.h"
-#include "progress/EventManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 namespace {
 void Play(SoundManager::Effect effect) { SoundManager::Instance().PlaySFX(effect); }

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Log.h"
 #include "grid/GridUtility.h"
 #include "grid/LevelColorPallet.h"
 #include "grid/LineDrawer.h"
 #include "grid/SceneLookup.h"
 #include "play/WordCrosserManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void GridWordsRestored::Awake() {
     _level = &GameplayData::Shared();

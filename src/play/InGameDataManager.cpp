@@ -1,8 +1,8 @@
 #include "play/InGameDataManager.h"
 
 #include "engine/core/SceneManager.h"
+#include "events/EventManager.h"
 #include "progress/Constants.h"
-#include "progress/EventManager.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
 

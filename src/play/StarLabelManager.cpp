@@ -3,13 +3,13 @@
 #include <charconv>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
+#include "events/EventManager.h"
 #include "play/SceneComponentLookup.h"
 #include "play/WordFoundStarAniamationManager.h"
-#include "progress/EventManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void StarLabelManager::Awake() { _label = gameObject().GetComponentInChildren<engine::Label>(true); }
 

@@ -1,8 +1,8 @@
 #include "play/StarParticleEmitterManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleBurst.h"
-#include "engine/platform/Log.h"
 #include "play/SceneComponentLookup.h"
 #include "play/WordFoundStarAniamationManager.h"
 

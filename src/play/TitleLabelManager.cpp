@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
 #include "locale/LocalisationManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/LetterText.h"
 
 void TitleLabelManager::Awake() { _label = gameObject().GetComponentInChildren<engine::Label>(true); }

@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "locale/CurrentLanguage.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/Level.h"
 
 namespace {

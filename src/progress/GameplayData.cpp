@@ -1,4 +1,4 @@
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,13 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Random.h"
+#include "engine/base/Random.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
+#include "events/EventManager.h"
+#include "events/MultiplayerEventManager.h"
 #include "grid/LineDrawerColorPalletManager.h"
-#include "match/MultiplayerEventManager.h"
 #include "progress/Constants.h"
-#include "progress/EventManager.h"
 #include "progress/SharedRecordRegistry.h"
 #include "puzzle/PuzzleJson.h"
 

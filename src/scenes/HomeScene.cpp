@@ -13,9 +13,9 @@
 #include "scenes/SceneLook.h"
 #include "scenes/Scenes.h"
 #include "scenes/popups/PopupLook.h"
-#include "ui/CanvasAdjuster.h"
-#include "ui/CanvasHelper.h"
-#include "ui/ScreenTranstion.h"
+#include "ui/animations/ScreenTranstion.h"
+#include "ui/screen/CanvasAdjuster.h"
+#include "ui/screen/CanvasHelper.h"
 
 namespace {
 

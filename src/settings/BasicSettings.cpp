@@ -1,4 +1,4 @@
-#include "ui/BasicSettings.h"
+#include "settings/BasicSettings.h"
 
 #include "engine/storage/Preferences.h"
 

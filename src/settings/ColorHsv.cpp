@@ -1,4 +1,4 @@
-#include "ui/ColorHsv.h"
+#include "settings/ColorHsv.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/PelmorUtility.h"
+#include "settings/PelmorUtility.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +9,11 @@
 #include <ranges>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
-#include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Graphic.h"
-#include "ui/ColorHsv.h"
+#include "settings/ColorHsv.h"
 
 void PelmorUtility::SetPlayerPrefBool(std::string_view key, bool state) {
     engine::Preferences::Shared().SetInt(key, state ? 1 : 0);

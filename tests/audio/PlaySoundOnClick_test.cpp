@@ -5,13 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "SoundFixture.h"
 #include "audio/PlaySoundOnClick.h"
-#include "audio/SoundFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "ui/BasicSettings.h"
+#include "settings/BasicSettings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The launch sequence on a first and on later launches, run through the launch hook.
-#include "progress/GameStartUpConfiguration.h"
+#include "boot/GameStartUpConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +11,24 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundManager.h"
+#include "engine/app/LaunchSteps.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MusicPlayer.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/LaunchSteps.h"
+#include "engine/base/Clock.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "locale/CurrentLanguage.h"
 #include "locale/LocalisationEvents.h"
 #include "locale/LocalisationManager.h"
-#include "progress/ConstantsPlayerPrefs.h"
 #include "progress/GameData.h"
 #include "services/AnalyticsManager.h"
 #include "services/AnalyticsSupport.h"
+#include "settings/BasicSettings.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "settings/PelmorUtility.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
-#include "ui/BasicSettings.h"
-#include "ui/PelmorUtility.h"
 #include "wheel/TimeManagement.h"
 
 namespace {

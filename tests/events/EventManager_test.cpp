@@ -1,10 +1,10 @@
-#include "progress/EventManager.h"
+#include "events/EventManager.h"
 
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 
-#include "match/MultiplayerEventManager.h"
+#include "events/MultiplayerEventManager.h"
 #include "support/LogCapture.h"
 
 using testsupport::LogCapture;

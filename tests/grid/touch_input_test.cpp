@@ -7,11 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "progress/EventManager.h"
+#include "events/EventManager.h"
 #include "support/LogCapture.h"
 #include "support/SelectionTestScene.h"
-#include "ui/Popup.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 

@@ -15,17 +15,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/events/Event.h"
-#include "engine/platform/Application.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileIO.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "events/EventManager.h"
 #include "grid/InputEventManager.h"
 #include "locale/CurrentLanguage.h"
 #include "play/BackgroundManager.h"
@@ -33,14 +34,13 @@
 #include "play/GameSceneInitializer.h"
 #include "play/InGameDataManager.h"
 #include "play/TutorialManager.h"
-#include "progress/EventManager.h"
 #include "progress/GameData.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "scenes/popups/PopupTemplates.h"
 #include "support/GridTestScene.h"
 #include "support/TempFolder.h"
-#include "ui/Popup.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupManager.h"
 
 namespace controllertest {
 

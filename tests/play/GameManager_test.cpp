@@ -4,10 +4,10 @@
 
 #include "ControllerFixture.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Label.h"
 #include "locale/LocalisationManager.h"
 #include "support/LogCapture.h"
-#include "ui/GenericMessageBox.h"
-#include "engine/ui/Label.h"
+#include "ui/popups/GenericMessageBox.h"
 
 namespace controllertest {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "progress/ConstantsPlayerPrefs.h"
-#include "ui/PelmorUtility.h"
-#include "ui/Transition.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "settings/PelmorUtility.h"
+#include "ui/animations/Transition.h"
 
 namespace controllertest {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "play/GameSceneBackButton.h"
-#include "ui/Popup.h"
-#include "ui/PopupAnimations.h"
-#include "ui/PopupGeneric.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupAnimations.h"
+#include "ui/popups/PopupGeneric.h"
+#include "ui/popups/PopupManager.h"
 
 namespace sequencetest {
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "WordListScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "events/EventManager.h"
+#include "events/MultiplayerEventManager.h"
 #include "locale/LocalisationManager.h"
-#include "match/MultiplayerEventManager.h"
-#include "progress/EventManager.h"
 #include "progress/GameData.h"
 #include "support/LogCapture.h"
-#include "WordListScene.h"
 
 namespace {
 

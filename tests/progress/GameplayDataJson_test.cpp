@@ -1,4 +1,4 @@
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 #include <functional>
 #include <ostream>

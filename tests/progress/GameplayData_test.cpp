@@ -1,12 +1,12 @@
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 #include <map>
 #include <gtest/gtest.h>
 
-#include "engine/platform/Random.h"
+#include "engine/base/Random.h"
+#include "events/EventManager.h"
+#include "events/MultiplayerEventManager.h"
 #include "grid/LineDrawerColorPalletManager.h"
-#include "match/MultiplayerEventManager.h"
-#include "progress/EventManager.h"
 
 namespace {
 

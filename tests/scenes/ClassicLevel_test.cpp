@@ -14,9 +14,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "events/EventManager.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "progress/Constants.h"
-#include "progress/EventManager.h"
 #include "progress/GameDataUtility.h"
 
 namespace scenesplay {

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +22,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
@@ -30,15 +30,15 @@
 #include "locale/CurrentLanguage.h"
 #include "play/WordHintManager.h"
 #include "progress/GameData.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/LevelWord.h"
 #include "scenes/Scenes.h"
 #include "support/GridTestScene.h"
 #include "support/TempFolder.h"
-#include "ui/CanvasHelper.h"
-#include "ui/GenericMessageBox.h"
-#include "ui/Popup.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/GenericMessageBox.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screen/CanvasHelper.h"
 
 namespace scenesplay {
 

@@ -12,12 +12,12 @@
 
 #include "GameSceneFixture.h"
 #include "engine/ui/Button.h"
+#include "events/EventManager.h"
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisationManager.h"
 #include "progress/Constants.h"
-#include "progress/EventManager.h"
 #include "progress/GameDataUtility.h"
-#include "ui/PopupGeneric.h"
+#include "ui/popups/PopupGeneric.h"
 
 namespace scenesplay {
 namespace {

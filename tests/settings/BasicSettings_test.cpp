@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/Preferences.h"
-#include "ui/BasicSettings.h"
-#include "ui/PelmorUtility.h"
+#include "settings/BasicSettings.h"
+#include "settings/PelmorUtility.h"
 
 namespace {
 

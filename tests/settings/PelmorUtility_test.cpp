@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
+#include "settings/PelmorUtility.h"
 #include "support/LogCapture.h"
-#include "ui/PelmorUtility.h"
 
 namespace {
 

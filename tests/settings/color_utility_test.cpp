@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
+#include "settings/ColorHsv.h"
+#include "settings/PelmorUtility.h"
 #include "support/LogCapture.h"
-#include "ui/ColorHsv.h"
-#include "ui/PelmorUtility.h"
-#include "ui_widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 namespace {
 

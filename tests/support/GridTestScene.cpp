@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Camera.h"
@@ -22,7 +22,7 @@
 #include "grid/GridGenerator.h"
 #include "grid/GridUIConfiguration.h"
 #include "grid/GridUtility.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 namespace testsupport {
 namespace {

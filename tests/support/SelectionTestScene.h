@@ -15,21 +15,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "events/EventManager.h"
 #include "grid/CellManager.h"
+#include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
 #include "grid/InputManager.h"
 #include "grid/LineDrawer.h"
 #include "grid/LineDrawerColorPalletManager.h"
 #include "grid/WordComposer.h"
-#include "grid/GridUtility.h"
-#include "progress/EventManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/LevelWord.h"
 #include "support/GridTestScene.h"
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"

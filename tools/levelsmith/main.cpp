@@ -15,7 +15,7 @@
 
 #include "LevelSmith.h"
 #include "ThemeContent.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "puzzle/LetterText.h"
 
 namespace {

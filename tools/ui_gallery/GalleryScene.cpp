@@ -1,4 +1,4 @@
-#include "engine/ui/gallery/GalleryScene.h"
+#include "GalleryScene.h"
 
 #include <string>
 

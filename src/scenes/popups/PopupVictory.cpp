@@ -18,14 +18,14 @@
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisedTextBehaviour.h"
 #include "progress/Constants.h"
-#include "progress/ConstantsPlayerPrefs.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "scenes/popups/PopupLook.h"
 #include "scenes/popups/PopupTemplates.h"
-#include "ui/PelmorUtility.h"
-#include "ui/Popup.h"
-#include "ui/PopupManagerCanvasHelper.h"
-#include "ui/ScreenTranstion.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "settings/PelmorUtility.h"
+#include "ui/animations/ScreenTranstion.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupManagerCanvasHelper.h"
 
 using namespace popuplook;
 

@@ -1,4 +1,4 @@
-#include "ui/FingerTapAnimation.h"
+#include "ui/animations/FingerTapAnimation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"

@@ -1,8 +1,8 @@
-#include "ui/MoveToPositionAnimation.h"
+#include "ui/animations/MoveToPositionAnimation.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 

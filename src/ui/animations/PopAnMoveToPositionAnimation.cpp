@@ -1,8 +1,8 @@
-#include "ui/PopAnMoveToPositionAnimation.h"
+#include "ui/animations/PopAnMoveToPositionAnimation.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,4 +1,4 @@
-#include "ui/PulseAnimation.h"
+#include "ui/animations/PulseAnimation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"

@@ -1,6 +1,6 @@
-#include "ui/ScreenTranstion.h"
+#include "ui/animations/ScreenTranstion.h"
 
-#include "ui/Transition.h"
+#include "ui/animations/Transition.h"
 
 void ScreenTranstion::PerformTransition(const std::string& sceneToLoad, float duration,
                                         std::optional<engine::Color> color) {

@@ -1,4 +1,4 @@
-#include "ui/Transition.h"
+#include "ui/animations/Transition.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "ui/Singleton.h"
+#include "ui/widgets/Singleton.h"
 
 Transition& Transition::LoadLevel(const std::string& level, float duration, engine::Color fadeColor) {
     engine::GameObject& canvasObj = CreatePersistentObject("TransitionCanvas");

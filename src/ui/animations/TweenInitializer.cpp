@@ -1,4 +1,4 @@
-#include "ui/TweenInitializer.h"
+#include "ui/animations/TweenInitializer.h"
 
 #include "engine/tween/Tweens.h"
 

@@ -1,4 +1,4 @@
-#include "ui/GenericMessageBox.h"
+#include "ui/popups/GenericMessageBox.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"

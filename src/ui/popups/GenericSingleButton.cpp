@@ -1,4 +1,4 @@
-#include "ui/GenericSingleButton.h"
+#include "ui/popups/GenericSingleButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

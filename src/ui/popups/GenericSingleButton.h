@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/PopupGeneric.h"
+#include "ui/popups/PopupGeneric.h"
 
 namespace engine {
 class RawImage;

@@ -1,4 +1,4 @@
-#include "ui/LoadingPopup.h"
+#include "ui/popups/LoadingPopup.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/time/Time.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A popup that shows work in progress: a turning ring and a caption.
 #include "engine/core/Ref.h"
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
 
 class LoadingPopup final : public Popup {
 public:

@@ -1,17 +1,17 @@
-#include "ui/MessageBoxPopupManager.h"
+#include "ui/popups/MessageBoxPopupManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/Log.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "ui/GenericMessageBox.h"
-#include "ui/PopupConstants.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/GenericMessageBox.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
 
 #include <nlohmann/json.hpp>
 
-#include "ui/PopupEvents.h"
+#include "ui/popups/PopupEvents.h"
 
 void Popup::ClosePopupEvent(bool destroy) { PopupEvents::ClosePopup(*this, destroy); }
 

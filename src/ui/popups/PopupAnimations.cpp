@@ -1,9 +1,9 @@
-#include "ui/PopupAnimations.h"
+#include "ui/popups/PopupAnimations.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Camera.h"
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
 
 namespace {
 

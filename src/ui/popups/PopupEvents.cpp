@@ -1,4 +1,4 @@
-#include "ui/PopupEvents.h"
+#include "ui/popups/PopupEvents.h"
 
 engine::Event<Popup&, bool> PopupEvents::OnClosePopupEvent;
 engine::Event<Popup&> PopupEvents::OnConfirmTappedPopupEvent;

@@ -1,4 +1,4 @@
-#include "ui/PopupGeneric.h"
+#include "ui/popups/PopupGeneric.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "locale/PopupLocalisationKeys.h"
-#include "ui/PopupEvents.h"
-#include "ui/PopupTexts.h"
+#include "ui/popups/PopupEvents.h"
+#include "ui/popups/PopupTexts.h"
 
 void PopupGeneric::Awake() {
     // The buttons are children of the popup and go first when it is destroyed,

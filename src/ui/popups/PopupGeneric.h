@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
 
 namespace engine {
 class Button;

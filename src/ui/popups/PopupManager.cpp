@@ -1,4 +1,4 @@
-#include "ui/PopupManager.h"
+#include "ui/popups/PopupManager.h"
 
 #include <algorithm>
 #include <string>
@@ -6,16 +6,16 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/Popup.h"
-#include "ui/PopupEvents.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupEvents.h"
 
 engine::Ref<PopupManager> PopupManager::_instance;
 bool PopupManager::created = false;

@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
-#include "ui/PopupAnimations.h"
+#include "ui/popups/PopupAnimations.h"
 
 namespace engine {
 class Image;

@@ -1,4 +1,4 @@
-#include "ui/PopupManagerCanvasHelper.h"
+#include "ui/popups/PopupManagerCanvasHelper.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"

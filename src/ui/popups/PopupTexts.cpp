@@ -1,4 +1,4 @@
-#include "ui/PopupTexts.h"
+#include "ui/popups/PopupTexts.h"
 
 #include "locale/PopupLocalisationManager.h"
 

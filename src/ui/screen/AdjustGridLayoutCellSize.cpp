@@ -1,11 +1,11 @@
-#include "ui/AdjustGridLayoutCellSize.h"
+#include "ui/screen/AdjustGridLayoutCellSize.h"
 
 #include <algorithm>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/BottomSpaceCalulcator.h"
+#include "ui/screen/BottomSpaceCalulcator.h"
 
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 

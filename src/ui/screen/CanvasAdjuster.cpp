@@ -1,9 +1,9 @@
-#include "ui/CanvasAdjuster.h"
+#include "ui/screen/CanvasAdjuster.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
-#include "ui/MobileResolutionHelper.h"
+#include "ui/screen/MobileResolutionHelper.h"
 
 void CanvasAdjuster::Awake() {
     if (!canvas) canvas = GetComponent<engine::Canvas>();

@@ -1,4 +1,4 @@
-#include "ui/CanvasHelper.h"
+#include "ui/screen/CanvasHelper.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "ui/ResolutionHelper.h"
+#include "ui/screen/ResolutionHelper.h"
 
 namespace {
 constexpr const char* kSafeAreaChild = "SafeArea";

@@ -1,4 +1,4 @@
-#include "ui/MobileResolutionHelper.h"
+#include "ui/screen/MobileResolutionHelper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/ResolutionHelper.h"
+#include "ui/screen/ResolutionHelper.h"
 
 #include "engine/platform/Display.h"
 #include "engine/ui/Camera.h"

@@ -1,8 +1,8 @@
-#include "ui/ScrollViewAutoDisable.h"
+#include "ui/screen/ScrollViewAutoDisable.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 

@@ -1,7 +1,7 @@
-#include "ui/ButtonCooldown.h"
+#include "ui/widgets/ButtonCooldown.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/CircularLoading.h"
+#include "ui/widgets/CircularLoading.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/time/Time.h"

@@ -1,4 +1,4 @@
-#include "ui/DontDestroyAvoidDuplicates.h"
+#include "ui/widgets/DontDestroyAvoidDuplicates.h"
 
 #include <cstdio>
 

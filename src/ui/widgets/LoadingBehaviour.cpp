@@ -1,7 +1,7 @@
-#include "ui/LoadingBehaviour.h"
+#include "ui/widgets/LoadingBehaviour.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 

@@ -1,7 +1,7 @@
-#include "ui/LoadingTextBehavior.h"
+#include "ui/widgets/LoadingTextBehavior.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
 
 void LoadingTextBehavior::Awake() {

@@ -1,4 +1,4 @@
-#include "ui/Singleton.h"
+#include "ui/widgets/Singleton.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

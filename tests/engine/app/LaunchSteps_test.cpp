@@ -1,4 +1,4 @@
-#include "engine/platform/LaunchSteps.h"
+#include "engine/app/LaunchSteps.h"
 
 #include <gtest/gtest.h>
 

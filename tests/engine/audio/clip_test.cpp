@@ -1,4 +1,4 @@
-#include "engine_audio/AudioTestSupport.h"
+#include "AudioTestSupport.h"
 
 namespace {
 

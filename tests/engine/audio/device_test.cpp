@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "AudioTestSupport.h"
 #include "engine/audio/AudioSource.h"
-#include "engine_audio/AudioTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <SDL_mixer.h>
 
+#include "AudioTestSupport.h"
 #include "engine/audio/MusicPlayer.h"
-#include "engine_audio/AudioTestSupport.h"
 
 namespace {
 

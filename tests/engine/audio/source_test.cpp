@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "AudioTestSupport.h"
 #include "engine/audio/AudioSource.h"
-#include "engine_audio/AudioTestSupport.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/AutomationSession.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Clock.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 

@@ -8,11 +8,11 @@
 #include <ostream>
 #include <string>
 
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/ScreenShake.h"
-#include "engine/platform/Window.h"
 #include "engine/render/SdlRenderer.h"
 #include "support/LogCapture.h"
 

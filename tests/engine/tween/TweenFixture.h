@@ -2,7 +2,7 @@
 // Shared set-up of the tween tests: a clean loop, and a float to animate.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/ScrollRect.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 namespace engine::testing {
 namespace {

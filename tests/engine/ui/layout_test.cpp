@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/LayoutGroup.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 namespace engine::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextLayout.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 namespace engine::testing {
 namespace {

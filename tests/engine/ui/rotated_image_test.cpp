@@ -19,7 +19,7 @@
 
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 namespace engine::testing {
 using testsupport::Picture;

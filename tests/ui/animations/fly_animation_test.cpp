@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Random.h"
+#include "engine/base/Random.h"
 #include "engine/tween/Tweens.h"
-#include "ui/MoveToPositionAnimation.h"
-#include "ui/PopAnMoveToPositionAnimation.h"
-#include "ui_widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
+#include "ui/animations/MoveToPositionAnimation.h"
+#include "ui/animations/PopAnMoveToPositionAnimation.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/tween/Tweens.h"
-#include "ui/FingerTapAnimation.h"
-#include "ui/PulseAnimation.h"
-#include "ui_widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
+#include "ui/animations/FingerTapAnimation.h"
+#include "ui/animations/PulseAnimation.h"
 
 namespace {
 

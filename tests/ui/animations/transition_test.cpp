@@ -4,9 +4,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "support/LogCapture.h"
-#include "ui/ScreenTranstion.h"
-#include "ui/Transition.h"
-#include "ui_widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
+#include "ui/animations/ScreenTranstion.h"
+#include "ui/animations/Transition.h"
 
 namespace {
 

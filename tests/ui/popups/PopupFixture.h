@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -17,7 +18,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/events/Event.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Camera.h"
@@ -25,9 +25,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/popups/PopupTemplates.h"
-#include "ui/Popup.h"
-#include "ui/PopupEvents.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupEvents.h"
+#include "ui/popups/PopupManager.h"
 
 namespace popuptest {
 

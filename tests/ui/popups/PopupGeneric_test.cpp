@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "locale/CurrentLanguage.h"
-#include "ui/GenericSingleButton.h"
-#include "ui/PopupConstants.h"
-#include "ui/PopupGeneric.h"
+#include "ui/popups/GenericSingleButton.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/popups/PopupGeneric.h"
 
 namespace popuptest {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "PopupFixture.h"
 #include "engine/core/RectTransform.h"
-#include "ui/LoadingPopup.h"
-#include "ui/PopupConstants.h"
-#include "ui/PopupManagerCanvasHelper.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/popups/PopupManagerCanvasHelper.h"
 
 namespace popuptest {
 namespace {

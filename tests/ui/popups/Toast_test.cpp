@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/LogCapture.h"
-#include "ui/GenericMessageBox.h"
-#include "ui/MessageBoxPopupManager.h"
+#include "ui/popups/GenericMessageBox.h"
+#include "ui/popups/MessageBoxPopupManager.h"
 
 namespace popuptest {
 namespace {

@@ -7,7 +7,7 @@
 #include "ScreenFixture.h"
 #include "engine/ui/LayoutGroup.h"
 #include "support/LogCapture.h"
-#include "ui/AdjustGridLayoutCellSize.h"
+#include "ui/screen/AdjustGridLayoutCellSize.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "ScreenFixture.h"
 #include "support/LogCapture.h"
-#include "ui/BottomSpaceCalulcator.h"
+#include "ui/screen/BottomSpaceCalulcator.h"
 
 namespace {
 

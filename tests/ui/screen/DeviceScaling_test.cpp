@@ -7,8 +7,8 @@
 
 #include "ScreenFixture.h"
 #include "support/LogCapture.h"
-#include "ui/CanvasAdjuster.h"
-#include "ui/MobileResolutionHelper.h"
+#include "ui/screen/CanvasAdjuster.h"
+#include "ui/screen/MobileResolutionHelper.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "ScreenFixture.h"
 #include "engine/ui/Camera.h"
-#include "ui/ResolutionHelper.h"
+#include "ui/screen/ResolutionHelper.h"
 
 namespace {
 

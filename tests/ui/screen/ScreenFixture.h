@@ -3,8 +3,8 @@
 // watchers forgotten, so every test starts from the screen it sets up.
 #include <optional>
 
-#include "engine_ui/UiFixture.h"
-#include "ui/CanvasHelper.h"
+#include "support/UiFixture.h"
+#include "ui/screen/CanvasHelper.h"
 
 namespace screentest {
 

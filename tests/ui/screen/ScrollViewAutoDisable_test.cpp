@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/LogCapture.h"
-#include "ui/ScrollViewAutoDisable.h"
+#include "ui/screen/ScrollViewAutoDisable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "support/EngineFixture.h"
-#include "ui/Singleton.h"
+#include "ui/widgets/Singleton.h"
 
 namespace singletontest {
 

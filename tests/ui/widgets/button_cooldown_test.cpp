@@ -2,8 +2,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "support/LogCapture.h"
-#include "ui/ButtonCooldown.h"
-#include "ui_widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
+#include "ui/widgets/ButtonCooldown.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/LogCapture.h"
-#include "ui/CircularLoading.h"
-#include "ui/LoadingBehaviour.h"
-#include "ui/LoadingTextBehavior.h"
-#include "ui_widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
+#include "ui/widgets/CircularLoading.h"
+#include "ui/widgets/LoadingBehaviour.h"
+#include "ui/widgets/LoadingTextBehavior.h"
 
 namespace {
 

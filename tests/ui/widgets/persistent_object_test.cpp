@@ -4,9 +4,9 @@
 
 #include "engine/tween/Tweens.h"
 #include "support/LogCapture.h"
-#include "ui/DontDestroyAvoidDuplicates.h"
-#include "ui/TweenInitializer.h"
-#include "ui_widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
+#include "ui/animations/TweenInitializer.h"
+#include "ui/widgets/DontDestroyAvoidDuplicates.h"
 
 namespace {
 
