@@ -10,6 +10,7 @@
 #include "AppOptions.h"
 #include "boot/GameStartUpConfiguration.h"
 #include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/app/LaunchSteps.h"
 #include "engine/app/Window.h"
 #include "engine/audio/AudioDevice.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Application& app = engine::Application::Instance();
+    engine::InstallEngineSystems();
     app.AddSystem(engine::FramePhase::EndOfFrame, "preferences", [] {
         // Preferences are written as they change; a failed write is retried once a frame.
         auto& prefs = engine::Preferences::Shared();

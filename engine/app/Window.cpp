@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
@@ -130,7 +131,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         raw->redraw = true;
     });
     Application::Instance().SetHeadless(false);
-    ui::Install();
+    InstallEngineSystems();
     ui::SetPresentingRenderer(impl->renderer.get());
     SDL_StartTextInput();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
@@ -178,7 +179,7 @@ void Window::Run() {
 std::unique_ptr<Headless> Headless::Create(int width, int height, float dpi) {
     Display::SetSize(width, height, dpi);
     Application::Instance().SetHeadless(true);
-    ui::Install();
+    InstallEngineSystems();
     ui::SetPresentingRenderer(nullptr);
     std::unique_ptr<Headless> headless(new Headless());
     headless->shakeRequests_ = Subscription(Haptics::shakeRequested, [](float seconds, float strength) {

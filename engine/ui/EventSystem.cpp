@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
@@ -88,12 +87,6 @@ void EventSystem::Process() {
             break;
         }
     }
-}
-
-void EventSystem::Install() {
-    if (installed_) return;
-    installed_ = true;
-    Application::Instance().AddSystem(FramePhase::Input, "EventSystem", [this] { Process(); });
 }
 
 void EventSystem::Reset() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -94,7 +95,7 @@ void ResetHeadlessScreen() {
     engine::Display::Reset();
     engine::Display::SetSize(1080, 1920);
     engine::Camera::main().Reset();
-    engine::ui::Install();
+    engine::InstallEngineSystems();
 }
 
 GridScene LoadGridScene(const Level& level, const GridSceneLayout& layout) {

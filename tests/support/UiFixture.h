@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -35,7 +36,7 @@ protected:
         Display::Reset();
         Display::SetSize(width, height);
         Camera::main().Reset();
-        ui::Install();
+        InstallEngineSystems();
         SceneManager::Instance().Register("UiTest", [this](Scene& scene) {
             GameObject& root = scene.CreateObject("Canvas");
             canvas = &root.AddComponent<Canvas>();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         Clean();
         engine::Display::SetSize(1080, 1920);
-        engine::ui::Install();
+        engine::InstallEngineSystems();
         Scenes().Register("Widgets", [this](engine::Scene& scene) {
             engine::GameObject& root = scene.CreateObject("Canvas");
             canvas = &root.AddComponent<engine::Canvas>();

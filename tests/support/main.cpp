@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineSystems.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "support/TempFolder.h"
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     // No test may touch the player's real save files: each run gets a throwaway data folder.
     testsupport::TempFolder data;
     engine::DataFolder::Set(data.Path());
+    // Frames run the engine's systems as they do in the game.
+    engine::InstallEngineSystems();
     return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 
 #include "audio/SoundManager.h"
 #include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -90,7 +91,7 @@ protected:
         engine::Display::Reset();
         engine::Display::SetSize(1080, 1920);
         engine::Camera::main().Reset();
-        engine::ui::Install();
+        engine::InstallEngineSystems();
     }
 
     static engine::SceneManager& Scenes() { return engine::SceneManager::Instance(); }
