@@ -9,8 +9,6 @@
 #include "grid/LevelUIConfiguration.h"
 #include "progress/GameplayData.h"
 
-constinit engine::Event<const engine::Color&> LineDrawerColorPalletManager::LinewDrawerDidUseColor;
-
 void LineDrawerColorPalletManager::Awake() { _levelUIConfiguration = &LevelUIConfiguration::Load(); }
 
 void LineDrawerColorPalletManager::OnEnable() {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
+#include "events/LineColorEvents.h"
 #include "grid/ILineColor.h"
 
 class LevelUIConfiguration;
@@ -18,7 +19,7 @@ class LevelWord;
 class LineDrawerColorPalletManager : public engine::Component, public ILineColor {
 public:
     // The colour of the bar just kept has been used for a found word.
-    static engine::Event<const engine::Color&> LinewDrawerDidUseColor;
+    static constexpr engine::Event<const engine::Color&>& LinewDrawerDidUseColor = LineColorEvents::LinewDrawerDidUseColor;
 
     // The free list from the palette, minus the level's ColorsUsed (first equal entry each).
     void InitColorPallet();

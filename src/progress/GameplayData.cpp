@@ -10,8 +10,8 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "events/EventManager.h"
+#include "events/LineColorEvents.h"
 #include "events/MultiplayerEventManager.h"
-#include "grid/LineDrawerColorPalletManager.h"
 #include "progress/Constants.h"
 #include "progress/SharedRecordRegistry.h"
 #include "puzzle/PuzzleJson.h"
@@ -59,7 +59,7 @@ void GameplayData::Enable() {
     subscriptions_.Add(EventManager::UsedDidCompleteLevel, [this] { UsedDidCompleteLevel(); });
     subscriptions_.Add(MultiplayerEventManager::BootDidFoundAWord,
                        [this](const LevelWord& word) { BootDidFoundAWord(word); });
-    subscriptions_.Add(LineDrawerColorPalletManager::LinewDrawerDidUseColor,
+    subscriptions_.Add(LineColorEvents::LinewDrawerDidUseColor,
                        [this](const engine::Color& color) { ColorUsed(color); });
 }
 
