@@ -1,4 +1,4 @@
-#include "GalleryScene.h"
+#include "tools/ui_gallery/GalleryScene.h"
 
 #include <string>
 

@@ -12,7 +12,6 @@
 #include <sstream>
 #include <string>
 
-#include "GalleryScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Window.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Raycast.h"
+#include "tools/ui_gallery/GalleryScene.h"
 
 namespace {
 using namespace engine;
