@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "AppOptions.h"
 #include "boot/GameStartUpConfiguration.h"
 #include "engine/app/Application.h"

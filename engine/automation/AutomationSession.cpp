@@ -5,6 +5,8 @@
 #include <ctime>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Application.h"
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/SceneDump.h"

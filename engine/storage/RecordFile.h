@@ -6,7 +6,7 @@
 // one) for inspection, and the record keeps the values it holds. The next
 // save then writes a fresh file.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>

@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/base/Clock.h"
