@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/app/EngineSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -22,38 +21,15 @@ namespace engine::testing {
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override { Reset(1080, 1920); }
-    void TearDown() override {
-        Application::Instance().ResetForTests();
-        Input::Reset();
-        EventSystem::current().Reset();
-        Display::Reset();
-    }
+    void TearDown() override;
 
-    void Reset(int width, int height) {
-        Application::Instance().ResetForTests();
-        Input::Reset();
-        EventSystem::current().Reset();
-        Display::Reset();
-        Display::SetSize(width, height);
-        Camera::main().Reset();
-        InstallEngineSystems();
-        SceneManager::Instance().Register("UiTest", [this](Scene& scene) {
-            GameObject& root = scene.CreateObject("Canvas");
-            canvas = &root.AddComponent<Canvas>();
-            scaler = &root.AddComponent<CanvasScaler>();
-        });
-        SceneManager::Instance().LoadSceneNow("UiTest");
-    }
+    // A fresh screen of this size with the canvas scene loaded.
+    void Reset(int width, int height);
 
     GameObject& Root() { return canvas->gameObject(); }
 
     // A child of `parent` with point anchors at the centre, a position and a size.
-    static GameObject& Child(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-        GameObject& o = parent.AddChild(name);
-        o.transform().SetAnchoredPosition(position);
-        o.transform().SetSizeDelta(size);
-        return o;
-    }
+    static GameObject& Child(GameObject& parent, const std::string& name, Vec2 position, Vec2 size);
 
     static void Frame() { Application::Instance().Step(Application::kFixedStep); }
 

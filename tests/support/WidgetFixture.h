@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/app/EngineSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -24,26 +23,11 @@ inline constexpr float kCanvasUnitsPerWorldUnit = 192;
 
 class WidgetTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Clean();
-        engine::Display::SetSize(1080, 1920);
-        engine::InstallEngineSystems();
-        Scenes().Register("Widgets", [this](engine::Scene& scene) {
-            engine::GameObject& root = scene.CreateObject("Canvas");
-            canvas = &root.AddComponent<engine::Canvas>();
-            root.AddComponent<engine::CanvasScaler>();
-        });
-        Scenes().LoadSceneNow("Widgets");
-    }
+    void SetUp() override;
     void TearDown() override { Clean(); }
 
-    static void Clean() {
-        engine::Application::Instance().ResetForTests();
-        engine::Input::Reset();
-        engine::EventSystem::current().Reset();
-        engine::Display::Reset();
-        engine::Camera::main().Reset();
-    }
+    // Back to no scene, no input, the default screen and camera.
+    static void Clean();
 
     static engine::SceneManager& Scenes() { return engine::SceneManager::Instance(); }
     static engine::Application& App() { return engine::Application::Instance(); }
@@ -51,12 +35,7 @@ protected:
 
     engine::GameObject& Root() { return canvas->gameObject(); }
     // A child of the canvas at a position (canvas units from its centre).
-    engine::GameObject& Child(const std::string& name, engine::Vec2 position = {}, engine::Vec2 size = {100, 100}) {
-        engine::GameObject& o = Root().AddChild(name);
-        o.transform().SetAnchoredPosition(position);
-        o.transform().SetSizeDelta(size);
-        return o;
-    }
+    engine::GameObject& Child(const std::string& name, engine::Vec2 position = {}, engine::Vec2 size = {100, 100});
 
     engine::Canvas* canvas = nullptr;
 };
