@@ -14,7 +14,7 @@ namespace {
 using enum WordStatus;
 
 // "levelData.json" of a small level half played: AB found in a blue-ish bar.
-void FillSample(GameplayData& data) {
+void FillSampleLevel(GameplayData& data) {
     LetterTable table(2, 2);
     table(0, 0) = u'A';
     table(0, 1) = u'B';
@@ -41,13 +41,13 @@ const char* const kSample =
 
 TEST(GameplayDataJson, WritesTheLevelKeysThenItsOwn) {
     GameplayData data;
-    FillSample(data);
+    FillSampleLevel(data);
     EXPECT_EQ(data.ToJsonText(), kSample);
 }
 
 TEST(GameplayDataJson, ReadsItsOwnTextBackIntoAFreshRecord) {
     GameplayData written;
-    FillSample(written);
+    FillSampleLevel(written);
     GameplayData read;
     ASSERT_TRUE(read.ReadJsonText(written.ToJsonText(), "levelData.json"));
     EXPECT_EQ(read.Table, written.Table);
@@ -83,9 +83,9 @@ class GameplayDataBadInput : public ::testing::TestWithParam<BadInput> {};
 TEST_P(GameplayDataBadInput, LeavesTheOtherValuesIntact) {
     const BadInput& c = GetParam();
     GameplayData data;
-    FillSample(data);
+    FillSampleLevel(data);
     GameplayData expected;
-    FillSample(expected);
+    FillSampleLevel(expected);
     if (c.expectedChange) c.expectedChange(expected);
 
     LogCapture log;

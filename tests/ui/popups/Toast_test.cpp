@@ -14,7 +14,7 @@
 namespace popuptest {
 namespace {
 
-constexpr float kTolerance = 1e-2f;
+constexpr float kToastTolerance = 1e-2f;
 
 TEST_F(PopupTest, ToastSlidesInStaysAndSlidesOutThenGoes) {
     engine::GameObject* toast = MessageBoxPopupManager::ShopPopup("You already found this word!", 2, true, 0.1f);
@@ -25,17 +25,17 @@ TEST_F(PopupTest, ToastSlidesInStaysAndSlidesOutThenGoes) {
     EXPECT_EQ(toast->Parent()->Name(), "Canvas");
     EXPECT_EQ(t.anchorMin(), (engine::Vec2{0.5f, 1}));
     EXPECT_EQ(t.anchorMax(), (engine::Vec2{0.5f, 1}));
-    EXPECT_NEAR(t.anchoredPosition().y, hidden, kTolerance) << "starts just above the top edge";
+    EXPECT_NEAR(t.anchoredPosition().y, hidden, kToastTolerance) << "starts just above the top edge";
     EXPECT_EQ(toast->GetComponent<GenericMessageBox>()->label()->text(), "You already found this word!");
 
     Seconds(0.5);
-    EXPECT_NEAR(t.anchoredPosition().y, -192.0f, kTolerance) << "a tenth of the screen height down";
+    EXPECT_NEAR(t.anchoredPosition().y, -192.0f, kToastTolerance) << "a tenth of the screen height down";
     EXPECT_FALSE(Manager().IsPopupActive()) << "never on the stack";
     EXPECT_EQ(Manager().CurrentActivePopup(), nullptr);
     EXPECT_EQ(Panel(), nullptr) << "and never dimmed";
 
     Seconds(2.0);
-    EXPECT_NEAR(t.anchoredPosition().y, -192.0f, kTolerance) << "stays for its duration";
+    EXPECT_NEAR(t.anchoredPosition().y, -192.0f, kToastTolerance) << "stays for its duration";
     Seconds(0.5);
     EXPECT_EQ(object.Get(), nullptr) << "removed once back above the edge";
     EXPECT_EQ(allRemoved, 0);
