@@ -1,6 +1,9 @@
 #include "AppOptions.h"
 
+#include <charconv>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -14,6 +17,7 @@
 engine::CommandLine MakeAppOptions() {
     engine::CommandLine cl;
     cl.Add("help", "show this help and exit");
+    cl.Alias('h', "help");
     cl.Add("version", "print the version and exit");
     cl.Add("headless", "run without a window or audio device, fixed 1/60 s frames");
     cl.Add("control", "read automation commands on standard input (see docs/automation.md); implies --headless");
@@ -33,18 +37,48 @@ engine::CommandLine MakeAppOptions() {
     return cl;
 }
 
+std::optional<int> ParseFrameCount(const std::string& text) {
+    constexpr int kMostFrames = 100'000'000;  // about 19 days at 60 frames a second
+    int frames = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || frames < 0 || frames > kMostFrames)
+        return std::nullopt;
+    return frames;
+}
+
+namespace {
+
+// Values that name things which must exist, checked before the game starts.
+std::optional<std::string> CheckPaths(const engine::CommandLine& options) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (auto script = options.Value("script")) {
+        // Not opened here: a pipe (--script <(...)) can be read only once.
+        if (!fs::exists(*script, ec)) return "--script " + *script + ": no such file";
+        if (fs::is_directory(*script, ec)) return "--script " + *script + " is a folder; it takes a file of commands";
+    }
+    if (auto assets = options.Value("assets"); assets && !fs::is_directory(*assets, ec))
+        return "--assets " + *assets + " is not a folder; it takes the folder of the built-in resources";
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& options) {
+    if (auto frames = options.Value("frames"); frames && !ParseFrameCount(*frames))
+        return "--frames takes a whole number of frames, 0 or more (got \"" + *frames + "\")";
+    if (auto error = CheckPaths(options)) return error;
     if (auto level = options.Value("log-level")) {
         engine::LogLevel parsed;
         if (!engine::Log::ParseLevel(*level, parsed)) return "unknown log level " + *level;
         engine::Log::SetLevel(parsed);
     }
     if (auto seed = options.Value("seed")) {
-        try {
-            engine::Random::Shared().Seed(std::stoull(*seed));
-        } catch (const std::exception&) {
-            return "--seed takes a whole number";
-        }
+        unsigned long long value = 0;
+        const auto [end, error] = std::from_chars(seed->data(), seed->data() + seed->size(), value);
+        if (seed->empty() || error != std::errc{} || end != seed->data() + seed->size())
+            return "--seed takes a whole number, 0 or more (got \"" + *seed + "\")";
+        engine::Random::Shared().Seed(value);
     }
     if (auto dir = options.Value("data-dir")) {
         if (!engine::DataFolder::Set(*dir)) return "cannot use " + *dir + " as the data folder";

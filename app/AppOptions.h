@@ -8,5 +8,9 @@
 engine::CommandLine MakeAppOptions();
 
 // Applies the options that configure the process (logging, randomness,
-// folders, analytics, screen). Returns an error message for a bad value.
+// folders, analytics, screen). Returns an error message for a bad value;
+// every value is checked before anything is applied.
 std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& options);
+
+// The value of --frames: a whole number from 0 up; nullopt otherwise.
+std::optional<int> ParseFrameCount(const std::string& text);

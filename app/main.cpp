@@ -22,10 +22,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Display.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/RecordFile.h"
 #include "engine/time/Task.h"
 #include "engine/ui/UiSystem.h"
+#include "play/FailureSaveUtility.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
+#include "progress/GameLaunch.h"
 #include "progress/GameplayData.h"
 #include "scenes/Scenes.h"
 #include "services/AnalyticsSupport.h"
@@ -49,16 +52,15 @@ void ApplySafeArea(const engine::CommandLine& options) {
 void Shutdown() {
     engine::Application::Instance().quitting.Raise();
     engine::Preferences::Shared().Save();
-    engine::SceneManager::Instance().Reset();
+    engine::SceneManager::Instance().Reset();  // the scene's progress keeper saves as it goes
+    engine::FinishRecordWrites();               // every save is on disk before the process ends
     engine::tasks::Shutdown();
     AnalyticsSupport::UseService(nullptr);  // sends what is still queued
     engine::AudioDevice::Instance().Close();
     engine::ui::Shutdown();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunLetterloom(int argc, char** argv) {
     engine::CommandLine options = MakeAppOptions();
     if (!options.Parse(argc, argv)) {
         std::fprintf(stderr, "letterloom: %s\n\n%s", options.error().c_str(), options.Help("letterloom").c_str());
@@ -112,12 +114,12 @@ int main(int argc, char** argv) {
     RegisterGameScenes();
     // The level screen opens first until the home screen is built.
     const std::string first = options.Value("scene").value_or(Constants::GAME_SCENE);
-    if (!engine::SceneManager::Instance().LoadSceneNow(first)) {
+    // The launch steps run before the first scene, so its initializer's repairs stand.
+    if (!GameLaunch::RunStepsThenLoad(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());
         Shutdown();
         return 2;
     }
-    engine::LaunchSteps::RunOnce();
 
     int status = 0;
     if (auto script = options.Value("script")) {
@@ -132,11 +134,19 @@ int main(int argc, char** argv) {
     } else if (window) {
         window->Run();
     } else {
-        int frames = 60;
-        if (auto n = options.Value("frames")) frames = std::max(0, std::atoi(n->c_str()));
-        app.StepFrames(frames);
+        app.StepFrames(ParseFrameCount(options.Value("frames").value_or("60")).value_or(60));
     }
     window.reset();
     Shutdown();
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever breaks a frame ends here: logged, the progress saved, a non-zero exit.
+    return engine::Application::Instance().RunGuarded([&] { return RunLetterloom(argc, argv); }, [] {
+        FailureSaveUtility::SaveProgress();
+        Shutdown();
+    });
 }

@@ -1,10 +1,14 @@
 // One frame of the real "GameScene" on a 10 x 11 level while a finger drags
 // back and forth along a row, headless (layout, hit tests, the bar, the live
-// word and every component's update; no pixels).
+// word and every component's update; no pixels), alone and with the save
+// that follows a found word. And the interface's layout pass with the frame's
+// draw list alone (the table drawn by layers: tiles, bars, letters), as a
+// window does before handing it to the renderer; and loading the scene itself.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,9 +19,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
+#include "progress/GameData.h"
+#include "progress/GameDataUtility.h"
+#include "progress/GameplayData.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -34,7 +42,9 @@ Vec2 CellCentre(int row, int column) {
     return cell ? ui::ScreenCenter(*cell) : Vec2{};
 }
 
-void BM_GameSceneFrameDuringADrag(benchmark::State& state) {
+// Runs one frame per iteration while the finger drags along row 4, with
+// `alsoEachFrame` in the same iteration.
+void DragFrames(benchmark::State& state, const std::function<void()>& alsoEachFrame) {
     Log::SetLevel(LogLevel::Error);
     const auto data = std::filesystem::temp_directory_path() / "letterloom-gamescene-bench";
     std::filesystem::remove_all(data);
@@ -56,15 +66,93 @@ void BM_GameSceneFrameDuringADrag(benchmark::State& state) {
     for (auto _ : state) {
         Input::InjectTouch(TouchPhase::Moved, CellCentre(4, column));
         app.Step(Application::kFixedStep);
+        if (alsoEachFrame) alsoEachFrame();
         if (column == 10 || column == 0) step = -step;
         column += step;
     }
     Input::InjectTouch(TouchPhase::Ended, CellCentre(4, column));
     app.Step(Application::kFixedStep);
     SceneManager::Instance().Reset();
+    GameDataUtility::WaitForSaves();
     ui::Shutdown();
     std::filesystem::remove_all(data);
 }
+
+void BM_GameSceneFrameDuringADrag(benchmark::State& state) { DragFrames(state, nullptr); }
 BENCHMARK(BM_GameSceneFrameDuringADrag)->Unit(benchmark::kMicrosecond);
+
+// The same frame when a word was found in it: the progress keeper saves both
+// files. Arg 0: as it does, writing off the main thread (bursts coalesce);
+// arg 1: waiting for the files, what a save on the main thread would cost.
+void BM_GameSceneFrameWithAFindSave(benchmark::State& state) {
+    const bool waited = state.range(0) == 1;
+    DragFrames(state, [waited] {
+        if (waited) {
+            GameDataUtility::SaveGameData(GameData::Shared());
+            GameDataUtility::SaveLevelData(GameplayData::Shared());
+        } else {
+            GameDataUtility::SaveGameDataInBackground(GameData::Shared());
+            GameDataUtility::SaveLevelDataInBackground(GameplayData::Shared());
+        }
+    });
+}
+BENCHMARK(BM_GameSceneFrameWithAFindSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_GameSceneLayoutAndDrawList(benchmark::State& state) {
+    Log::SetLevel(LogLevel::Error);
+    const auto data = std::filesystem::temp_directory_path() / "letterloom-gamescene-drawlist-bench";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "gamedata.json") << R"({"currentLevelName":"Level_100"})";
+    DataFolder::Set(data);
+    Preferences::ReopenShared();
+    auto screen = Headless::Create(1080, 1920);
+    RegisterGameScenes();
+    SceneManager::Instance().LoadSceneNow("GameScene");
+    Application& app = Application::Instance();
+    app.StepFrames(70);
+    // A bar being dragged across a row, over the tiles and under the letters.
+    Input::InjectTouch(TouchPhase::Began, CellCentre(4, 0));
+    app.Step(Application::kFixedStep);
+    Input::InjectTouch(TouchPhase::Moved, CellCentre(4, 10));
+    app.Step(Application::kFixedStep);
+    DrawList list;
+    for (auto _ : state) {
+        ui::UpdateLayout();
+        ui::BuildDrawList(list);
+        benchmark::DoNotOptimize(list.batches().size());
+    }
+    Input::InjectTouch(TouchPhase::Ended, CellCentre(4, 10));
+    app.Step(Application::kFixedStep);
+    SceneManager::Instance().Reset();
+    ui::Shutdown();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GameSceneLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
+
+// Loading "GameScene" on a 10 x 11 level and its first frame: the template
+// builds and wires the scene (handing out its play context), the level is
+// resumed from its file, everything wakes and starts and the cells are built.
+void BM_GameSceneLoad(benchmark::State& state) {
+    Log::SetLevel(LogLevel::Error);
+    const auto data = std::filesystem::temp_directory_path() / "letterloom-gamescene-load-bench";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "gamedata.json") << R"({"currentLevelName":"Level_100"})";
+    DataFolder::Set(data);
+    Preferences::ReopenShared();
+    auto screen = Headless::Create(1080, 1920);
+    RegisterGameScenes();
+    Application& app = Application::Instance();
+    for (auto _ : state) {
+        SceneManager::Instance().LoadSceneNow("GameScene");
+        app.Step(Application::kFixedStep);
+    }
+    SceneManager::Instance().Reset();
+    GameDataUtility::WaitForSaves();
+    ui::Shutdown();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GameSceneLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

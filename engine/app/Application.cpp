@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Task.h"
@@ -24,6 +25,43 @@ void Application::RunPhase(FramePhase phase) {
 }
 
 void Application::Step(float deltaSeconds) {
+    try {
+        RunFrame(deltaSeconds);
+    } catch (const FrameFailure&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw FrameFailure(e.what());
+    } catch (...) {
+        throw FrameFailure("an exception of unknown type");
+    }
+}
+
+int Application::RunGuarded(const std::function<int()>& loop, const std::function<void()>& afterFailure) {
+    std::string failure;
+    try {
+        return loop();
+    } catch (const FrameFailure& e) {
+        failure = std::string("a frame failed: ") + e.what();
+    } catch (const std::exception& e) {
+        failure = std::string("the main loop failed: ") + e.what();
+    } catch (...) {
+        failure = "the main loop failed: an exception of unknown type";
+    }
+    Log::Error(failure + "; saving and stopping");
+    quitRequested_ = true;
+    if (afterFailure) {
+        try {
+            afterFailure();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("after the failure: ") + e.what());
+        } catch (...) {
+            Log::Error("after the failure: an exception of unknown type");
+        }
+    }
+    return kExitAfterFailure;
+}
+
+void Application::RunFrame(float deltaSeconds) {
     SceneManager& scenes = SceneManager::Instance();
     RoutineScheduler& routines = RoutineScheduler::Instance();
 

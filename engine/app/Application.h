@@ -6,6 +6,7 @@
 // The engine's parts (tweens, UI layout, renderer, input, preferences) plug
 // themselves in as systems, so the core knows none of them.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ namespace engine {
 
 enum class FramePhase { Input, Animate, Layout, Render, EndOfFrame };
 
+// Whatever a component, system or routine threw out of a frame, with its
+// message. The frame was cut short and the game is in no state to go on: the
+// loop that ran it stops (Application::RunGuarded).
+class FrameFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Application {
 public:
     static Application& Instance();
@@ -22,6 +31,7 @@ public:
     static constexpr float kFixedStep = 1.0f / 60.0f;
 
     // Runs one frame of `deltaSeconds` (the headless loop passes kFixedStep).
+    // Anything thrown inside it comes out as a FrameFailure.
     void Step(float deltaSeconds);
     void StepFrames(int frames, float deltaSeconds = kFixedStep);
     // Whole frames of kFixedStep covering `seconds` (rounded to the nearest frame).
@@ -35,6 +45,13 @@ public:
     // systems report it through this hook; the window sleeps when none does.
     SystemId AddBusyCheck(std::function<bool()> busy);
     bool IsBusy() const;
+
+    // Runs the main loop (whatever drives the frames) and returns its exit
+    // status. An exception that escapes it is logged, `afterFailure` runs
+    // (to save what can be saved; its own exceptions are logged too) and
+    // kExitAfterFailure is returned instead: no exception ends the process.
+    static constexpr int kExitAfterFailure = 3;
+    int RunGuarded(const std::function<int()>& loop, const std::function<void()>& afterFailure);
 
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -57,6 +74,7 @@ public:
 private:
     Application() = default;
     void RunPhase(FramePhase phase);
+    void RunFrame(float deltaSeconds);
 
     struct System {
         SystemId id;

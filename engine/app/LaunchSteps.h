@@ -1,8 +1,8 @@
 #pragma once
-// The game's automatic launch steps: code that runs once per process, as soon
-// as the first scene has been loaded (the launch sequence, the advertising
-// start-up). The executable adds the steps, loads its first scene and calls
-// RunOnce(); the steps run in the order they were added.
+// The game's automatic launch steps: code that runs once per process, at the
+// start (the launch sequence, the advertising start-up). The executable adds
+// the steps and calls RunOnce() just before it loads its first scene; the
+// steps run in the order they were added.
 #include <functional>
 #include <string>
 

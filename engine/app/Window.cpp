@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/EngineSystems.h"
+#include "engine/app/WindowEvents.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
@@ -25,6 +27,7 @@ struct Window::Impl {
     float dpiOption = 0;
     bool vsync = false;
     double frameSeconds = 1.0 / 60.0;
+    double fixedStep = 0;
     bool redraw = true;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
     // A desktop cannot vibrate: haptic requests shake the picture instead.
@@ -56,18 +59,19 @@ struct Window::Impl {
     }
 
     void Handle(const SDL_Event& e) {
+        const WindowEventNeeds needs = NeedsOf(e);
+        if (needs.dropTextures) renderer->ClearCache();
+        if (needs.measure) UpdateDisplay();
+        if (needs.redraw) redraw = true;
         Application& app = Application::Instance();
         switch (e.type) {
             case SDL_QUIT: app.RequestQuit(); return;
             case SDL_APP_WILLENTERBACKGROUND: app.SetPaused(true); return;
-            case SDL_APP_DIDENTERFOREGROUND: app.SetPaused(false); redraw = true; return;
+            case SDL_APP_DIDENTERFOREGROUND: app.SetPaused(false); return;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: return;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: UpdateDisplay(); redraw = true; break;
-                    case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_RESTORED: redraw = true; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: app.SetFocused(false); break;
                     default: break;
@@ -97,6 +101,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     auto impl = std::make_unique<Impl>();
     impl->dpiOption = options.dpi;
+    if (std::isfinite(options.fixedStep) && options.fixedStep > 0) impl->fixedStep = options.fixedStep;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                    (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -139,6 +144,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 
 Renderer& Window::renderer() { return *impl_->renderer; }
 
+std::uint32_t Window::windowId() const { return SDL_GetWindowID(impl_->window); }
+
 bool Window::Turn(bool mayWait) {
     Impl& w = *impl_;
     Application& app = Application::Instance();
@@ -153,7 +160,8 @@ bool Window::Turn(bool mayWait) {
     const auto now = std::chrono::steady_clock::now();
     const double elapsed = std::chrono::duration<double>(now - w.last).count();
     // After a sleep the first frame counts as one frame, not the whole pause.
-    const double dt = busy ? std::clamp(elapsed, 0.0, 0.1) : w.frameSeconds;
+    const double measured = busy ? std::clamp(elapsed, 0.0, 0.1) : w.frameSeconds;
+    const double dt = w.fixedStep > 0 ? w.fixedStep : measured;
     w.last = now;
     w.redraw = false;
     const Vec2 offset = w.shake.Advance(static_cast<float>(dt));

@@ -4,7 +4,9 @@
 // Window: portrait (540 x 960 by default), resizable; the loop runs at the
 // display's refresh with vsync and, when nothing moves (Application::IsBusy()
 // false, no touch under way, no event), stops drawing and sleeps in
-// SDL_WaitEventTimeout, so an idle screen costs almost no CPU.
+// SDL_WaitEventTimeout, so an idle screen costs almost no CPU. Events that
+// change the picture (resize, expose, restore: WindowEvents.h) wake it with a
+// frame at once, laid out for the new size in that same frame.
 // A desktop window stands for a phone: unless told otherwise its density is
 // chosen so that it measures like the 1080 x 1920, 440 dpi reference phone.
 //
@@ -13,6 +15,7 @@
 //
 // Haptics::shakeRequested: the window shakes the presented picture by a few
 // pixels for about the requested time (ScreenShake); headless only logs it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,6 +33,10 @@ struct WindowOptions {
     bool vsync = true;
     bool hidden = false;
     float dpi = 0;  // 0: like the reference phone
+    // Seconds each frame moves time on by; 0: the time that really passed.
+    // A fixed step makes a run independent of how fast the machine turns the
+    // loop (some drivers claim vsync yet present at once).
+    float fixedStep = 0;
 };
 
 class Backend {
@@ -46,6 +53,8 @@ public:
 
     bool windowed() const override { return true; }
     Renderer& renderer();
+    // The SDL window's id (events carry it).
+    std::uint32_t windowId() const;
 
     // Runs frames until the application asks to quit.
     void Run();

@@ -1,7 +1,9 @@
 #include "engine/automation/AutomationSession.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <ctime>
 #include <sstream>
 
@@ -89,6 +91,32 @@ std::int64_t ParseInstant(const std::string& text) {
     return static_cast<std::int64_t>(Number(text, "unix seconds"));
 }
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or
+// values past U+10FFFF), which every answer must be.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        std::uint32_t value = 0;
+        if (byte < 0x80) length = 1, value = byte;
+        else if ((byte & 0xE0) == 0xC0) length = 2, value = byte & 0x1Fu;
+        else if ((byte & 0xF0) == 0xE0) length = 3, value = byte & 0x0Fu;
+        else if ((byte & 0xF8) == 0xF0) length = 4, value = byte & 0x07u;
+        else return false;
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            value = (value << 6) | (next & 0x3Fu);
+        }
+        constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string RestOfLine(const std::string& line) {
     const auto space = line.find_first_of(" \t");
     if (space == std::string::npos) return {};
@@ -112,6 +140,12 @@ Json AutomationSession::Execute(const std::string& rawLine) {
     std::vector<std::string> args;
     for (std::string w; words >> w;) args.push_back(w);
     if (command.empty() || command[0] == '#') return Json{{"ok", true}, {"skipped", true}};
+    // Paths, texts and names are all UTF-8: a line that is not is refused whole.
+    if (!IsUtf8(line)) {
+        // Echoed with the bad bytes as U+FFFD, so the answer itself is valid.
+        const Json echoed = Json::parse(Json(command).dump(-1, ' ', false, Json::error_handler_t::replace));
+        return Json{{"ok", false}, {"command", echoed}, {"error", "the line is not valid UTF-8"}};
+    }
     try {
         if (command == "type" || command == "screenshot") args = {RestOfLine(line)};
         Json answer = Dispatch(command, args);
@@ -120,9 +154,17 @@ Json AutomationSession::Execute(const std::string& rawLine) {
         return answer;
     } catch (const CommandError& e) {
         return Json{{"ok", false}, {"command", command}, {"error", e.message}};
+    } catch (const FrameFailure&) {
+        throw;
     } catch (const std::exception& e) {
         return Json{{"ok", false}, {"command", command}, {"error", e.what()}};
+    } catch (...) {
+        return Json{{"ok", false}, {"command", command}, {"error", "failed with an exception of unknown type"}};
     }
+}
+
+std::string AutomationSession::AnswerLine(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 Json AutomationSession::Dispatch(const std::string& command, const std::vector<std::string>& args) {
@@ -245,10 +287,21 @@ Json AutomationSession::Dispatch(const std::string& command, const std::vector<s
 int AutomationSession::Run(std::istream& in, std::ostream& out) {
     int errors = 0;
     for (std::string line; !quit_ && std::getline(in, line);) {
-        Json answer = Execute(line);
+        Json answer;
+        try {
+            answer = Execute(line);
+        } catch (const FrameFailure& e) {
+            std::istringstream words(line);
+            std::string command;
+            words >> command;
+            out << AnswerLine(Json{{"ok", false}, {"command", command}, {"error", std::string("a frame failed: ") + e.what()}})
+                << "\n"
+                << std::flush;
+            throw;
+        }
         if (answer.contains("skipped")) continue;
         if (!answer.value("ok", false)) ++errors;
-        out << answer.dump() << "\n" << std::flush;
+        out << AnswerLine(answer) << "\n" << std::flush;
     }
     return errors;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 
@@ -9,6 +10,8 @@ void CommandLine::Add(std::string name, std::string help, std::string valueName)
     if (!declared_.count(name)) order_.push_back(name);
     declared_[name] = {std::move(help), std::move(valueName)};
 }
+
+void CommandLine::Alias(char letter, std::string name) { aliases_[letter] = std::move(name); }
 
 bool CommandLine::Parse(int argc, const char* const* argv) {
     std::vector<std::string> args;
@@ -26,8 +29,9 @@ bool CommandLine::Parse(const std::vector<std::string>& args) {
             inlineValue = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
+        if (arg.size() == 2 && arg[0] == '-' && aliases_.count(arg[1])) arg = "--" + aliases_.at(arg[1]);
         if (arg.rfind("--", 0) != 0) {
-            error_ = "unexpected argument: " + arg;
+            error_ = (arg.size() > 1 && arg[0] == '-' ? "unknown option: " : "unexpected argument: ") + arg;
             return false;
         }
         const std::string name = arg.substr(2);
@@ -67,7 +71,10 @@ std::string CommandLine::Help(const std::string& program) const {
     out << "Usage: " << program << " [options]\n\nOptions:\n";
     for (const auto& name : order_) {
         const Declaration& option = declared_.at(name);
-        std::string left = "  --" + name + (option.valueName.empty() ? "" : " " + option.valueName);
+        std::string shortName;
+        for (const auto& [letter, target] : aliases_)
+            if (target == name) shortName = std::string("-") + letter + ", ";
+        std::string left = "  " + shortName + "--" + name + (option.valueName.empty() ? "" : " " + option.valueName);
         if (left.size() < 30) left.resize(30, ' ');
         else left += "  ";
         out << left << option.help << "\n";

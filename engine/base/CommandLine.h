@@ -12,6 +12,8 @@ class CommandLine {
 public:
     // A switch (--headless) or, with valueName, an option taking one value (--seed N).
     void Add(std::string name, std::string help, std::string valueName = {});
+    // A one-letter spelling of a declared option: -h for --help.
+    void Alias(char letter, std::string name);
 
     // Returns false with a message in error() for unknown options or missing values.
     bool Parse(int argc, const char* const* argv);
@@ -34,6 +36,7 @@ private:
     };
     std::vector<std::string> order_;
     std::map<std::string, Declaration> declared_;
+    std::map<char, std::string> aliases_;
     std::map<std::string, std::string> values_;
     std::string error_;
 };

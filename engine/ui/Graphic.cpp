@@ -39,6 +39,7 @@ Rect Graphic::RaycastRect() const {
 void Graphic::Describe(nlohmann::json& out) const {
     out["color"] = {color_.r, color_.g, color_.b, color_.a};
     if (!raycastTarget_) out["raycastTarget"] = false;
+    if (drawLayer_ != 0) out["drawLayer"] = drawLayer_;
 }
 
 }  // namespace engine

@@ -37,6 +37,9 @@ public:
     void SetRaycastPadding(float left, float bottom, float right, float top) { raycastPadding_ = {left, bottom, right, top}; }
     // The rectangle hit tests use.
     Rect RaycastRect() const;
+    // Where it draws inside a DrawLayerGroup (lower first); no effect outside one.
+    int drawLayer() const { return drawLayer_; }
+    void SetDrawLayer(int layer) { drawLayer_ = layer; }
     // A multiplier set by buttons and toggles for their pressed/disabled looks.
     Color tint() const { return tint_; }
     void SetTint(Color c) { tint_ = c; }
@@ -56,6 +59,7 @@ private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
+    int drawLayer_ = 0;
     struct Padding {
         float left = 0, bottom = 0, right = 0, top = 0;
     } raycastPadding_;

@@ -220,6 +220,24 @@ void Image::Describe(nlohmann::json& out) const {
     if (type_ == ImageType::Filled) out["fillAmount"] = fillAmount_;
 }
 
+Rect RawImage::VisibleUvRect() const {
+    Rect uv = uvRect_;
+    const Rect r = transform().rect();
+    if (!cropToFill_ || !texture_ || texture_->width() <= 0 || texture_->height() <= 0 || r.width <= 0 ||
+        r.height <= 0 || uv.width <= 0 || uv.height <= 0)
+        return uv;
+    const float shown = (uv.width * static_cast<float>(texture_->width())) / (uv.height * static_cast<float>(texture_->height()));
+    const float wanted = r.width / r.height;
+    if (shown > wanted) {
+        const float w = uv.width * wanted / shown;
+        uv.x += (uv.width - w) * 0.5f, uv.width = w;
+    } else {
+        const float h = uv.height * shown / wanted;
+        uv.y += (uv.height - h) * 0.5f, uv.height = h;
+    }
+    return uv;
+}
+
 void RawImage::Populate(GraphicContext& ctx) const {
     const Rect r = transform().rect();
     const Color color = DrawColor(ctx);
@@ -228,8 +246,8 @@ void RawImage::Populate(GraphicContext& ctx) const {
     if (texture_) key.kind = TextureKind::Bitmap, key.bitmap = texture_;
     Vec2 corners[4];
     ctx.Corners(r, corners);
-    ctx.list.AddQuad(key, ctx.clip, corners, color, {uvRect_.x, 1 - uvRect_.y - uvRect_.height},
-                     {uvRect_.x + uvRect_.width, 1 - uvRect_.y});
+    const Rect uv = VisibleUvRect();
+    ctx.list.AddQuad(key, ctx.clip, corners, color, {uv.x, 1 - uv.y - uv.height}, {uv.x + uv.width, 1 - uv.y});
 }
 
 void RawImage::Describe(nlohmann::json& out) const {

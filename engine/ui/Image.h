@@ -70,12 +70,20 @@ public:
     void SetTexture(std::shared_ptr<const Texture2D> t) { texture_ = std::move(t); }
     Rect uvRect() const { return uvRect_; }
     void SetUvRect(Rect r) { uvRect_ = r; }
+    // Keeps the picture's proportions and fills the rectangle, cropping evenly
+    // what does not fit (a portrait background behind a window on its side)
+    // instead of stretching it.
+    bool cropToFill() const { return cropToFill_; }
+    void SetCropToFill(bool v) { cropToFill_ = v; }
+    // The part of the texture drawn: uvRect, narrowed when cropping to fill.
+    Rect VisibleUvRect() const;
     void Populate(GraphicContext& context) const override;
     void Describe(nlohmann::json& out) const override;
 
 private:
     std::shared_ptr<const Texture2D> texture_;
     Rect uvRect_{0, 0, 1, 1};
+    bool cropToFill_ = false;
 };
 
 }  // namespace engine

@@ -170,6 +170,29 @@ void ContentSizeFitter::Apply() {
 }
 
 namespace {
+std::vector<LayoutSelfController*>& LiveControllers() {
+    static std::vector<LayoutSelfController*> live;
+    return live;
+}
+}  // namespace
+
+LayoutSelfController::LayoutSelfController() { LiveControllers().push_back(this); }
+LayoutSelfController::~LayoutSelfController() { std::erase(LiveControllers(), this); }
+const std::vector<LayoutSelfController*>& LayoutSelfController::Live() { return LiveControllers(); }
+
+namespace {
+// The object's enabled controllers, in the order they were added.
+void RunControllers(GameObject& o) {
+    const std::vector<LayoutSelfController*>& live = LiveControllers();
+    if (live.empty()) return;
+    for (const auto& component : o.Components())
+        for (LayoutSelfController* c : live)
+            if (static_cast<Component*>(c) == component.get()) {
+                if (c->enabled() && !c->IsDestroyPending()) c->ControlLayout();
+                break;
+            }
+}
+
 void FitBottomUp(GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (const auto& child : o.Children()) FitBottomUp(*child);
@@ -178,6 +201,7 @@ void FitBottomUp(GameObject& o) {
 
 void GroupsTopDown(GameObject& o) {
     if (!o.activeInHierarchy()) return;
+    RunControllers(o);
     if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) g->SetLayout();
     for (const auto& child : o.Children()) GroupsTopDown(*child);
 }

@@ -4,6 +4,8 @@
 // group's top-left corner and keep their own pivots. Groups run every frame in
 // FramePhase::Layout, parents before children, after content-size fitters
 // (children before parents); LayoutRebuilder runs the same pass at once.
+// Self controllers (sizing their own object from their parent) run in the same
+// top-down walk, each just before the group on its object.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,6 +27,23 @@ public:
     float preferredWidth = -1, preferredHeight = -1;
     float flexibleWidth = -1, flexibleHeight = -1;
     bool ignoreLayout = false;
+};
+
+// Sizes or places its own object from what its parent gives it (a frame fitted
+// to a free area, cells sized to their row). Run by every layout pass, top
+// down, before the layout group of its object: a screen that changed size is
+// laid out in the very pass that first sees it, so the frame drawn right after
+// is already right. Keep it cheap (it runs every frame): act when an input changed.
+class LayoutSelfController : public Component {
+public:
+    LayoutSelfController();
+    ~LayoutSelfController() override;
+    virtual void ControlLayout() = 0;
+
+    // The live controllers, oldest first. Layout passes find an object's
+    // controllers by pointer in this short list instead of asking every
+    // component of every object what type it is.
+    static const std::vector<LayoutSelfController*>& Live();
 };
 
 class LayoutGroup : public Component {

@@ -1,11 +1,14 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawLayerGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -34,7 +37,9 @@ PixelRect ScreenRectOf(const RectTransform& transform) {
 }
 
 namespace {
-void Walk(GameObject& object, UiVisit state, const std::function<void(Graphic&, const UiVisit&)>& visit) {
+using Visitor = std::function<void(Graphic&, const UiVisit&)>;
+
+void Walk(GameObject& object, UiVisit state, const Visitor& visit) {
     if (!object.activeInHierarchy() || object.IsDestroyPending()) return;
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
         state.alpha *= group->alpha;
@@ -46,6 +51,16 @@ void Walk(GameObject& object, UiVisit state, const std::function<void(Graphic&, 
     if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
         const PixelRect r = ScreenRectOf(object.transform());
         state.clip = state.clip ? state.clip->Intersect(r) : r;
+    }
+    if (const DrawLayerGroup* layered = DrawLayerGroup::On(object); layered && layered->enabled()) {
+        // The subtree in tree order, then handed on layer by layer.
+        std::vector<std::pair<Graphic*, UiVisit>> below;
+        const Visitor collect = [&below](Graphic& g, const UiVisit& v) { below.emplace_back(&g, v); };
+        for (const auto& child : object.Children()) Walk(*child, state, collect);
+        std::stable_sort(below.begin(), below.end(),
+                         [](const auto& l, const auto& r) { return l.first->drawLayer() < r.first->drawLayer(); });
+        for (const auto& [g, v] : below) visit(*g, v);
+        return;
     }
     for (const auto& child : object.Children()) Walk(*child, state, visit);
 }

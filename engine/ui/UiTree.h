@@ -1,7 +1,8 @@
 #pragma once
 // Walks the interface in draw order (canvases in order, each subtree in
-// pre-order, later siblings on top), carrying what the ancestors impose:
-// group alpha, raycast blocking, interactability and mask clipping.
+// pre-order, later siblings on top, a DrawLayerGroup's subtree by layers),
+// carrying what the ancestors impose: group alpha, raycast blocking,
+// interactability and mask clipping.
 #include <functional>
 #include <optional>
 

@@ -11,12 +11,7 @@
 #include "engine/audio/MusicPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "settings/BasicSettings.h"
-
-engine::Ref<SoundManager> SoundManager::_instance;
-bool SoundManager::created = false;
 
 namespace {
 
@@ -53,26 +48,6 @@ std::string ResourcePath(std::string_view folder, std::string_view name) {
 }
 
 }  // namespace
-
-SoundManager::~SoundManager() { Forget(); }
-
-void SoundManager::OnDestroy() { Forget(); }
-
-void SoundManager::Forget() {
-    if (_instance.Raw() != this) return;
-    _instance.Reset();
-    created = false;
-}
-
-SoundManager& SoundManager::Instance() {
-    if (SoundManager* existing = _instance.Get()) return *existing;
-    created = true;
-    engine::GameObject& owner = engine::SceneManager::Instance().PersistentScene().CreateObject("SoundManager");
-    SoundManager& manager = owner.AddComponent<SoundManager>();
-    _instance = &manager;
-    manager.Initialize();
-    return manager;
-}
 
 std::string_view SoundManager::EffectResourceName(Effect effect) {
     const auto index = static_cast<std::int32_t>(effect);

@@ -15,16 +15,18 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 class AudioSource;
 class MusicPlayer;
 }  // namespace engine
 
-class SoundManager final : public engine::Component {
+class SoundManager final : public engine::Singleton<SoundManager> {
 public:
+    static constexpr const char* kObjectName = "SoundManager";
+
     enum class Music : std::int32_t { None = 0, Game = 1 };
 
     enum class Effect : std::int32_t {
@@ -62,12 +64,6 @@ public:
     // The game's own track plays this much below musicVolume.
     static constexpr float kGameMusicAttenuation = 0.2f;
 
-    ~SoundManager() override;
-
-    static SoundManager& Instance();
-    // True while an instance exists (it prevents a second one).
-    static bool IsCreated() { return created; }
-
     // The resource name an effect plays ("PopupOpen"); empty for values
     // that have none.
     static std::string_view EffectResourceName(Effect effect);
@@ -101,16 +97,12 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 protected:
-    void OnDestroy() override;
+    // The instance gets its players at once.
+    void InitialiseInstance() override { Initialize(); }
 
 private:
-    void Forget();
-
     std::vector<engine::Ref<engine::AudioSource>> sfxAudioSources;
     engine::Ref<engine::MusicPlayer> musicAudioSource;
     float musicVolume = 0.4f;
     Music currentMusic = Music::None;
-
-    static engine::Ref<SoundManager> _instance;
-    static bool created;
 };

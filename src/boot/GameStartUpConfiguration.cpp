@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "audio/SoundManager.h"
+#include "calendar/CurrentDaySaver.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "locale/LanguangeInitialization.h"
@@ -31,6 +32,9 @@ void GameStartUpConfiguration::GameStartUpInitialization() {
     GameDataUtility::LoadGameDataFromJSON(GameData::Shared());
 
     AnalyticsManager::Instance().Initilise(std::nullopt, {}, {});
+
+    // From now on the reference day follows the player's last session.
+    CurrentDaySaver::Instance();
 }
 
 void GameStartUpConfiguration::SetMusic() {

@@ -1,8 +1,8 @@
 #pragma once
 // The launch sequence: the first game code of a process, run once by the
-// platform's launch hook as soon as the first scene has loaded. It readies
-// the settings, the language and the player record for every later scene and
-// starts the analytics service.
+// platform's launch hook just before the first scene loads (GameLaunch). It
+// readies the settings, the language and the player record for every later
+// scene, starts the analytics service and puts the day saver in place.
 class GameStartUpConfiguration {
 public:
     GameStartUpConfiguration() = delete;
@@ -16,7 +16,9 @@ public:
     //    settings stored before;
     // 5. the player record from its resource, with "gamedata.json" over it;
     // 6. analytics initialised, without environment name or callbacks (its
-    //    own start-up runs when its component starts).
+    //    own start-up runs when its component starts);
+    // 7. the day saver (CurrentDaySaver) put in place, so the reference day
+    //    moves on with every pause, loss of focus and quit.
     // Called by the launch hook only.
     static void GameStartUpInitialization();
 

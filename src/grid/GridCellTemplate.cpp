@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "grid/CellManager.h"
+#include "grid/GridDrawLayers.h"
 
 namespace {
 constexpr engine::Color kTile{0.42f, 0.33f, 0.86f, 0.09f};  // the accent, faint over the grid panel
@@ -19,6 +20,7 @@ engine::GameObject& GridCellTemplate::Build(engine::GameObject& parent) {
     tile.SetSprite(engine::Sprite::RoundedRect(kTileRadius));
     tile.SetColor(kTile);
     tile.SetRaycastTarget(true);  // the touch input looks for the CellManager on the hit object
+    tile.SetDrawLayer(GridDrawLayers::kTiles);
     cell.AddComponent<CellManager>();
 
     engine::GameObject& letter = cell.AddChild("Letter");

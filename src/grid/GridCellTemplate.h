@@ -1,7 +1,8 @@
 #pragma once
 // The standard letter cell: a rounded, lightly tinted tile that takes the
-// touches, with the letter centred in bold on top. The tile is translucent so
-// the selection bars, drawn under the cells, show through it.
+// touches, with the letter centred in bold on top. The tile draws on the
+// table's tile layer, under the selection bars; the letter above them
+// (GridDrawLayers).
 namespace engine {
 class GameObject;
 }

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/DrawLayerGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "grid/CellManager.h"
@@ -28,7 +29,13 @@ engine::GameObject& Root(engine::GameObject& object) {
 
 }  // namespace
 
-void GridGenerator::Start() { ShowLevel(GameplayData::Shared()); }
+void GridGenerator::Start() {
+    if (!level) {
+        engine::Log::Warning("GridGenerator: \"" + gameObject().Path() + "\" was given no level; no cells are built");
+        return;
+    }
+    ShowLevel(*level);
+}
 
 void GridGenerator::ShowLevel(const Level& level) {
     engine::GameObject& container = gameObject();
@@ -48,6 +55,9 @@ void GridGenerator::ShowLevel(const Level& level) {
     const std::int32_t rows = level.Table ? level.Table->Rows() : 0;
     const std::int32_t columns = level.Table ? level.Table->Columns() : 0;
     if (!level.Table) engine::Log::Warning("GridGenerator: the level has no letter table, the grid stays empty");
+
+    // Tiles, then bars, then letters, whatever the order of the objects (GridDrawLayers).
+    if (!container.GetComponent<engine::DrawLayerGroup>()) container.AddComponent<engine::DrawLayerGroup>();
 
     auto* layout = container.GetComponent<engine::GridLayoutGroup>();
     if (layout) {

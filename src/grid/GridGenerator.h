@@ -2,7 +2,9 @@
 // Builds the on-screen cells of the level in play under its own object, the
 // grid container, which carries a GridLayoutGroup with a fixed column count.
 // The cell size is left to whoever sizes the container's cells (the scene
-// template or a cell-size adapter); this only sets the column count.
+// template or a cell-size adapter); this only sets the column count. The
+// container draws by layers (tiles, bars, letters: GridDrawLayers), so the
+// bar layer moved under it lies between the tiles and the letters.
 //
 // Start-up order in a game scene: the grid is built in Start, so put this
 // component before everything that reads cells. GridUtility still collects its
@@ -17,6 +19,7 @@
 namespace engine {
 class GameObject;
 }
+class GameplayData;
 class Level;
 
 class GridGenerator : public engine::Component {
@@ -27,8 +30,11 @@ public:
 
     // The selection bar's object: moved under the container (stretched over it,
     // kept out of the layout) so the bars share the grid's coordinate space and
-    // draw under the letters.
+    // draw over the tiles and under the letters.
     engine::Ref<engine::GameObject> lineDrawManager;
+    // The level in play, handed by the scene template; without one no cells
+    // are built (logged).
+    const GameplayData* level = nullptr;
     // The cell template; empty means the standard cell (GridCellTemplate).
     CellTemplate _gridElement;
 
@@ -38,5 +44,5 @@ public:
     void ShowLevel(const Level& level);
 
 protected:
-    void Start() override;  // ShowLevel with the shared GameplayData
+    void Start() override;  // ShowLevel with `level`
 };

@@ -35,9 +35,10 @@ std::string ToText(engine::Vec2 c) {
 
 }  // namespace
 
-GridUtility::GridUtility() : _level(&GameplayData::Shared()) {}
-
-void GridUtility::Start() { CollectGridElements(); }
+void GridUtility::Start() {
+    if (!level) engine::Log::Warning("GridUtility: \"" + gameObject().Path() + "\" was given no level; its table is empty");
+    CollectGridElements();
+}
 
 engine::Vec2 GridUtility::GetNewPositionBasedOnDirection(engine::Vec2 p, Direction direction) {
     switch (direction) {
@@ -56,8 +57,8 @@ engine::Vec2 GridUtility::GetNewPositionBasedOnDirection(engine::Vec2 p, Directi
     return kFarAway;
 }
 
-std::int32_t GridUtility::Rows() const { return _level->Table ? _level->Table->Rows() : 0; }
-std::int32_t GridUtility::Columns() const { return _level->Table ? _level->Table->Columns() : 0; }
+std::int32_t GridUtility::Rows() const { return level && level->Table ? level->Table->Rows() : 0; }
+std::int32_t GridUtility::Columns() const { return level && level->Table ? level->Table->Columns() : 0; }
 
 bool GridUtility::IsWithinBorde(engine::Vec2 position) const {
     return position.x >= 0 && position.y >= 0 && position.x < static_cast<float>(Rows()) &&

@@ -12,6 +12,7 @@
 //
 // The cells are collected from the scene when first needed (and again once
 // the grid has been rebuilt), so this works whichever component starts first.
+// The table's size is the one of `level`, which the scene template hands over.
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +61,9 @@ public:
         std::optional<Selection> resoults;
     };
 
-    GridUtility();
+    // The level in play, handed by the scene template; without one the table
+    // has no rows and no cell is within it (logged).
+    const GameplayData* level = nullptr;
 
     // One step from the position: the table of directions, (1000, 1000) for
     // NUllPosition. A value outside the enumeration is logged ("invalid enum
@@ -119,6 +122,5 @@ private:
     std::int32_t Columns() const;
 
     std::vector<engine::Ref<CellManager>> _gridElements;
-    GameplayData* _level;
     LocalCache _cellreachableQueryCache;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Raycast.h"
@@ -9,7 +10,6 @@
 #include "grid/CellManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
-#include "grid/SceneLookup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -25,7 +25,7 @@ void InputManager::OnDisable() { subscriptions_.Clear(); }
 void InputManager::Start() { _gameCompleted = false; }
 
 GridUtility* InputManager::gridUtility() {
-    if (!_gridUtility) _gridUtility = FindInScene<GridUtility>(gameObject());
+    if (!_gridUtility) _gridUtility = engine::FindInScene<GridUtility>(gameObject());
     return _gridUtility.Get();
 }
 
@@ -37,9 +37,12 @@ engine::GameObject* InputManager::GetGridCellAtPosition(engine::Vec2 position) {
 }
 
 void InputManager::Update() {
-
-    if (_gameCompleted || AnyPopupOpen() || engine::Input::touchCount() == 0) return;
+    if (_gameCompleted) return;
+    const bool popupOpen = AnyPopupOpen();
+    const bool touching = engine::Input::touchCount() > 0;
     const engine::Touch touch = engine::Input::GetTouch(0);
+    if (_dragFinger && DragTouchIsGone(touching ? &touch : nullptr, popupOpen)) AbandonInput();
+    if (popupOpen || !touching) return;
     switch (touch.phase) {
         case engine::TouchPhase::Began: FirstInput(touch.position); break;
         case engine::TouchPhase::Moved: UpdateInput(touch.position); break;
@@ -52,9 +55,28 @@ void InputManager::Update() {
     }
 }
 
+bool InputManager::DragTouchIsGone(const engine::Touch* touch, bool popupOpen) const {
+    if (!touch || touch->fingerId != *_dragFinger) return true;
+    const bool lifted = touch->phase == engine::TouchPhase::Ended || touch->phase == engine::TouchPhase::Canceled;
+    return lifted && popupOpen;
+}
+
+void InputManager::AbandonInput() {
+    _nextSelectedCell = {};
+    _startingCell = {};
+    _lastSelectedCell = {};
+    _dragFinger.reset();
+    InputEventManager::CallUserDidAbandonDragging();
+}
+
 void InputManager::FirstInput(engine::Vec2 position) {
+    _nextSelectedCell = {};
+    _lastSelectedCell = {};
     _startingCell = GetGridCellAtPosition(position);
-    if (engine::GameObject* cell = _startingCell.Get()) InputEventManager::CallUserDidSelectFirstCell(*cell);
+    engine::GameObject* cell = _startingCell.Get();
+    if (!cell) return;
+    _dragFinger = engine::Input::GetTouch(0).fingerId;
+    InputEventManager::CallUserDidSelectFirstCell(*cell);
 }
 
 void InputManager::UpdateInput(engine::Vec2 position) {
@@ -86,5 +108,6 @@ void InputManager::ResetInput() {
     _nextSelectedCell = {};
     _startingCell = {};
     _lastSelectedCell = {};
+    _dragFinger.reset();
     if (engine::GameObject* cell = end.Get()) InputEventManager::CallUserDidStopDragging(*cell);
 }

@@ -5,8 +5,14 @@
 // the last cell reached. Leaving the table ends the drag as if the finger had
 // lifted. Nothing is handled while a popup is open or once the level is complete.
 //
+// A drag whose finger is still down when a popup closes goes on; one whose
+// finger lifted while the popup was open is dropped with
+// UserDidAbandonDragging, never judged later (the release was not the
+// player's choice of word, it was a reply to the popup).
+//
 // One per game scene, anywhere in it; the cells are the scene's CellManagers
 // (their tiles must be raycast targets).
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +23,7 @@
 namespace engine {
 class GameObject;
 class Graphic;
+struct Touch;
 }  // namespace engine
 class GridUtility;
 
@@ -41,11 +48,17 @@ private:
     void FirstInput(engine::Vec2 position);
     void UpdateInput(engine::Vec2 position);
     void ResetInput();
+    // Whether the drag under way has lost its touch: lifted while a popup was
+    // open, or replaced by a new one.
+    bool DragTouchIsGone(const engine::Touch* touch, bool popupOpen) const;
+    // Forgets the drag without judging it.
+    void AbandonInput();
 
     engine::Ref<engine::GameObject> _startingCell;
     engine::Ref<engine::GameObject> _nextSelectedCell;
     engine::Ref<engine::GameObject> _cacheNextSelectedCell;
     engine::Ref<engine::GameObject> _lastSelectedCell;
+    std::optional<int> _dragFinger;  // the touch of the drag under way
     std::vector<engine::Graphic*> resultsCache;
     bool _gameCompleted = false;
     engine::Ref<GridUtility> _gridUtility;

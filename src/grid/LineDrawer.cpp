@@ -1,19 +1,21 @@
 #include "grid/LineDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "grid/CellManager.h"
 #include "grid/GridUtility.h"
 #include "grid/ILineColor.h"
 #include "grid/InputEventManager.h"
-#include "grid/SceneLookup.h"
 #include "grid/SelectionBarTemplate.h"
 #include "progress/GameplayData.h"
 #include "puzzle/DirectionUtility.h"
@@ -22,11 +24,28 @@ namespace {
 constexpr float kSqrt2 = 1.4142135f;
 constexpr engine::Color kNoPalletColor{0.5f, 0.5f, 0.5f, 0.6f};
 
-// The centre of a cell in world space.
-engine::Vec3 WorldCentre(const engine::GameObject& cell) {
+// From `from`'s local space to `to`'s, through their nearest common ancestor
+// only: whatever sits above both (an opening that pops the table in from
+// scale 0, a popup sliding) plays no part, so a bar drawn meanwhile still
+// lies on its word. Without a common ancestor, through the world.
+engine::Affine2D LocalToLocal(const engine::RectTransform& from, const engine::RectTransform& to) {
+    std::vector<const engine::RectTransform*> above;  // `to` and its ancestors
+    for (const engine::RectTransform* t = &to; t; t = t->parentTransform()) above.push_back(t);
+    engine::Affine2D fromToCommon;
+    const engine::RectTransform* common = &from;
+    for (; common && std::ranges::find(above, common) == above.end(); common = common->parentTransform())
+        fromToCommon = common->LocalMatrix() * fromToCommon;
+    if (!common) return to.WorldMatrix().Inverse() * from.WorldMatrix();
+    engine::Affine2D toToCommon;
+    for (const engine::RectTransform* t = &to; t != common; t = t->parentTransform())
+        toToCommon = t->LocalMatrix() * toToCommon;
+    return toToCommon.Inverse() * fromToCommon;
+}
+
+// The centre of a cell in the bar layer's space (the bars' parent).
+engine::Vec2 CentreIn(const engine::RectTransform& layer, const engine::GameObject& cell) {
     const engine::RectTransform& t = cell.transform();
-    const engine::Vec2 p = t.TransformPoint(t.rect().Center());
-    return {p.x, p.y, 0};
+    return LocalToLocal(t, layer).Apply(t.rect().Center());
 }
 
 // A cell's share of the grid: its size plus the gap to its neighbour, so
@@ -47,31 +66,27 @@ void LineDrawer::OnEnable() {
     subscriptions_.Add(InputEventManager::UserDidSelectFirstCell, [this](engine::GameObject& c) { FirstCellSelected(c); });
     subscriptions_.Add(InputEventManager::UserDidMoveToANewCell, [this](engine::GameObject& c) { UserDidMoveToNewCell(c); });
     subscriptions_.Add(InputEventManager::UserDidStopDragging, [this](engine::GameObject& c) { UserStopDragging(c); });
+    subscriptions_.Add(InputEventManager::UserDidAbandonDragging, [this] { UserAbandonDragging(); });
 }
 
 void LineDrawer::OnDisable() { subscriptions_.Clear(); }
 
 void LineDrawer::Start() {
-    _level = &GameplayData::Shared();
+    if (!level) engine::Log::Warning("LineDrawer: \"" + gameObject().Path() + "\" was given no level; no bar stays");
     colorPalletManager();
 }
 
 GridUtility* LineDrawer::gridUtility() {
-    if (!_gridUtility) _gridUtility = FindInScene<GridUtility>(gameObject());
+    if (!_gridUtility) _gridUtility = engine::FindInScene<GridUtility>(gameObject());
     return _gridUtility.Get();
 }
 
 ILineColor* LineDrawer::colorPalletManager() {
     if (_colorPalletComponent) return _colorPalletManager;
-    for (const auto& root : gameObject().GetScene().RootObjects())
-        for (engine::Component* c : root->GetComponentsInChildren<engine::Component>(true))
-            if (auto* source = dynamic_cast<ILineColor*>(c)) {
-                _colorPalletComponent = c;
-                _colorPalletManager = source;
-                return source;
-            }
-    _colorPalletManager = nullptr;
-    return nullptr;
+    _colorPalletManager = engine::FindInScene<ILineColor>(gameObject());
+    // Held through the component's handle, which reads null once it is gone.
+    _colorPalletComponent = dynamic_cast<engine::Component*>(_colorPalletManager);
+    return _colorPalletManager;
 }
 
 engine::Color LineDrawer::NextColor() {
@@ -95,11 +110,14 @@ void LineDrawer::StartBar(engine::GameObject& cell, engine::Color color) {
     if (thicknessToCell > 0) {
         const float thickness = cell.transform().rect().height * thicknessToCell;
         t.SetSizeDelta({thickness, thickness});
-        if (auto* image = bar->GetComponent<engine::Image>(); image && image->sprite().kind == engine::Sprite::Kind::RoundedRect)
-            image->SetSprite(engine::Sprite::RoundedRect(thickness / 2));
+        // The bar and its backing keep round ends at this thickness.
+        for (engine::Image* image : bar->GetComponentsInChildren<engine::Image>(true))
+            if (image->sprite().kind == engine::Sprite::Kind::RoundedRect)
+                image->SetSprite(engine::Sprite::RoundedRect(thickness / 2));
     }
     _templateLength = t.sizeDelta().y;
-    t.SetPosition(WorldCentre(cell));
+    const engine::Vec2 centre = CentreIn(transform(), cell);
+    t.SetLocalPosition({centre.x, centre.y, 0});
     const engine::Vec2 anchored = t.anchoredPosition();
     _lineOriginalPoition = {anchored.x, anchored.y, 0};
     // Until the drag picks a direction the bar is a dot centred on the cell.
@@ -126,7 +144,7 @@ void LineDrawer::UserDidMoveToNewCell(engine::GameObject& lasCellSelected) {
     const float w = CellStep(lasCellSelected).x;
     SetLength(t, DirectionUtility::IsDiagonal(d) ? w * kSqrt2 * n - 0.5f * w : w * n);
 
-    const engine::Vec3 from = WorldCentre(*first), to = WorldCentre(lasCellSelected);
+    const engine::Vec2 from = CentreIn(transform(), *first), to = CentreIn(transform(), lasCellSelected);
     const float degrees = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float>;
     t.SetLocalRotation(degrees - 90.0f);
 }
@@ -138,13 +156,18 @@ void LineDrawer::UserStopDragging(engine::GameObject& obj) {
     GridUtility* grid = gridUtility();
     if (first && grid && &obj != first && obj.GetComponent<CellManager>()) {
         const std::string word = grid->GetWordFromSelecition(first, &obj);
-        GameplayData& level = _level ? *_level : GameplayData::Shared();
-        if (level.IsWordFound(word, WordStatus::Visibile) || level.IsWordFound(word, WordStatus::PartiallyHidden)) {
+        if (level && (level->IsWordFound(word, WordStatus::Visibile) ||
+                      level->IsWordFound(word, WordStatus::PartiallyHidden))) {
             _currentLine = {};  // a new find: the bar stays
             return;
         }
     }
     engine::Destroy(bar);
+    _currentLine = {};
+}
+
+void LineDrawer::UserAbandonDragging() {
+    if (engine::GameObject* bar = _currentLine.Get()) engine::Destroy(bar);
     _currentLine = {};
 }
 

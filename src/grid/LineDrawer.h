@@ -5,7 +5,9 @@
 //
 // Sits on the bar layer that GridGenerator moves under the grid container
 // (GridGenerator::lineDrawManager), so bars share the cells' space and draw
-// under the letters. Its colours come from the first ILineColor of the scene
+// over the tiles, under the letters. Bars are placed in that layer's own
+// space, never through the world, so what scales the table as a whole (the
+// opening's pop-in from scale 0) cannot misplace them. Its colours come from the first ILineColor of the scene
 // (LineDrawerColorPalletManager).
 //
 // Cells are measured with the grid's spacing included (a cell's width is
@@ -41,11 +43,16 @@ public:
     // Thickness as a share of the cell's height (also the starting length);
     // 0 keeps the template's own size.
     float thicknessToCell = 0.8f;
+    // The level in play, handed by the scene template; without one no bar
+    // is kept on release.
+    const GameplayData* level = nullptr;
 
     // --- the three input handlers ---
     void FirstCellSelected(engine::GameObject& obj);
     void UserDidMoveToNewCell(engine::GameObject& lasCellSelected);
     void UserStopDragging(engine::GameObject& obj);
+    // A dropped drag: its bar goes.
+    void UserAbandonDragging();
 
     void UserDidSetDirection(Direction direction);
     // UserDidSetDirection unless NUllPosition.
@@ -64,7 +71,7 @@ public:
     Direction currentDirection() const { return _currentDirection; }
 
 protected:
-    // Subscribe to / unsubscribe from the three input events; a drawer with
+    // Subscribe to / unsubscribe from the input events; a drawer with
     // another source of moves (the match opponent) replaces both.
     void OnEnable() override;
     void OnDisable() override;
@@ -79,7 +86,6 @@ private:
     engine::Color NextColor();
 
     engine::Ref<engine::GameObject> _currentLine;
-    GameplayData* _level = nullptr;
     engine::Ref<engine::GameObject> _firstCellSelected;
     Direction _currentDirection = Direction::NUllPosition;
     engine::Vec3 _lineOriginalPoition;

@@ -26,7 +26,8 @@ const std::vector<engine::Color>& LineDrawerColorPalletManager::FullPallet() con
 
 void LineDrawerColorPalletManager::InitColorPallet() {
     _colorsPalletToUse = FullPallet();
-    for (const engine::Color& used : GameplayData::Shared().ColorsUsed)
+    if (!level) return;
+    for (const engine::Color& used : level->ColorsUsed)
         if (auto it = std::find(_colorsPalletToUse.begin(), _colorsPalletToUse.end(), used); it != _colorsPalletToUse.end())
             _colorsPalletToUse.erase(it);
 }

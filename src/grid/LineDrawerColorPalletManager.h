@@ -13,6 +13,7 @@
 #include "events/LineColorEvents.h"
 #include "grid/ILineColor.h"
 
+class GameplayData;
 class LevelUIConfiguration;
 class LevelWord;
 
@@ -20,6 +21,10 @@ class LineDrawerColorPalletManager : public engine::Component, public ILineColor
 public:
     // The colour of the bar just kept has been used for a found word.
     static constexpr engine::Event<const engine::Color&>& LinewDrawerDidUseColor = LineColorEvents::LinewDrawerDidUseColor;
+
+    // The level in play, handed by the scene template; without one no colour
+    // counts as shown already.
+    const GameplayData* level = nullptr;
 
     // The free list from the palette, minus the level's ColorsUsed (first equal entry each).
     void InitColorPallet();

@@ -4,6 +4,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "grid/GridDrawLayers.h"
 
 void SelectionBarTemplate::Register() {
     if (engine::Prefabs::Has(kName)) return;
@@ -15,5 +16,14 @@ void SelectionBarTemplate::Register() {
         engine::Image& image = bar.AddComponent<engine::Image>();
         image.SetSprite(engine::Sprite::RoundedRect(kThickness / 2));
         image.SetRaycastTarget(false);
+        image.SetDrawLayer(GridDrawLayers::kBars);
+
+        engine::GameObject& backing = bar.AddChild(kBacking);
+        backing.transform().Stretch();
+        engine::Image& ground = backing.AddComponent<engine::Image>();
+        ground.SetSprite(engine::Sprite::RoundedRect(kThickness / 2));
+        ground.SetColor(engine::Color::White());
+        ground.SetRaycastTarget(false);
+        ground.SetDrawLayer(GridDrawLayers::kBarBackings);
     });
 }

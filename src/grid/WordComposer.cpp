@@ -2,25 +2,24 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Label.h"
 #include "grid/CellManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
-#include "grid/SceneLookup.h"
 #include "progress/GameplayData.h"
 
-void WordComposer::Awake() {
-    _label = gameObject().GetComponentInChildren<engine::Label>(true);
-    _level = &GameplayData::Shared();
-}
+void WordComposer::Awake() { _label = gameObject().GetComponentInChildren<engine::Label>(true); }
 
 void WordComposer::OnEnable() {
     subscriptions_.Add(InputEventManager::UserDidSelectFirstCell, [this](engine::GameObject& c) { FirstCellSelected(c); });
     subscriptions_.Add(InputEventManager::UserDidMoveToANewCell, [this](engine::GameObject& c) { UserDidMoveToNewCell(c); });
     subscriptions_.Add(InputEventManager::UserDidStopDragging, [this](engine::GameObject& c) { UserStopDragging(c); });
+    subscriptions_.Add(InputEventManager::UserDidAbandonDragging, [this] { UserAbandonDragging(); });
 }
 
 void WordComposer::OnDisable() {
@@ -28,10 +27,13 @@ void WordComposer::OnDisable() {
     StopShake();
 }
 
-void WordComposer::Start() { gridUtility(); }
+void WordComposer::Start() {
+    if (!level) engine::Log::Warning("WordComposer: \"" + gameObject().Path() + "\" was given no level; nothing spells a word");
+    gridUtility();
+}
 
 GridUtility* WordComposer::gridUtility() {
-    if (!_gridUtility) _gridUtility = FindInScene<GridUtility>(gameObject());
+    if (!_gridUtility) _gridUtility = engine::FindInScene<GridUtility>(gameObject());
     return _gridUtility.Get();
 }
 
@@ -63,13 +65,19 @@ void WordComposer::UserDidMoveToNewCell(engine::GameObject& obj) {
     SetText(std::move(text));
 }
 
+void WordComposer::UserAbandonDragging() {
+    StopShake();
+    _firstSelectedObject = {};
+    SetText({});
+}
+
 void WordComposer::UserStopDragging(engine::GameObject& obj) {
     GridUtility* grid = gridUtility();
     engine::GameObject* first = _firstSelectedObject.Get();
     const std::string word = grid && first ? grid->GetWordFromSelecition(first, &obj) : std::string();
-    const GameplayData& level = _level ? *_level : GameplayData::Shared();
-    if (level.IsWordInLevel(word, WordStatus::Visibile) || level.IsWordInLevel(word, WordStatus::PartiallyHidden) ||
-        level.IsWordInLevel(word, WordStatus::Hidden)) {
+    if (level && (level->IsWordInLevel(word, WordStatus::Visibile) ||
+                  level->IsWordInLevel(word, WordStatus::PartiallyHidden) ||
+                  level->IsWordInLevel(word, WordStatus::Hidden))) {
         SetText({});
         return;
     }

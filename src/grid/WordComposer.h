@@ -25,9 +25,15 @@ public:
     static constexpr engine::Vec3 kShakeStrength{20, 1, 1};
     static constexpr int kShakeVibrato = 8;
 
+    // The level in play, handed by the scene template; without one no
+    // selection is a word (logged).
+    const GameplayData* level = nullptr;
+
     void FirstCellSelected(engine::GameObject& obj);
     void UserDidMoveToNewCell(engine::GameObject& obj);
     void UserStopDragging(engine::GameObject& obj);
+    // A dropped drag: its letters go, without a shake (nothing was judged).
+    void UserAbandonDragging();
 
     engine::Label* label() const { return _label.Get(); }
     bool IsShaking() const { return shake_.IsActive(); }
@@ -45,7 +51,6 @@ private:
     GridUtility* gridUtility();
 
     engine::Ref<engine::Label> _label;
-    GameplayData* _level = nullptr;
     engine::Ref<engine::GameObject> _firstSelectedObject;
     engine::Ref<GridUtility> _gridUtility;
     engine::Tween shake_;

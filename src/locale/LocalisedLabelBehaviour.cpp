@@ -11,7 +11,8 @@
 
 void LocalisedLabelBehaviour::OnEnable() {
     languageChanged_ = engine::Subscription(LocalisationEvents::OnLangCodeChangedEvent, [this] { UpdateText(); });
-    UpdateText();
+    // Before the first text Start sets it; after, only a missed change does.
+    if (appliedLanguage_ && *appliedLanguage_ != TableLanguage()) UpdateText();
 }
 
 void LocalisedLabelBehaviour::OnDisable() { languageChanged_.Reset(); }
@@ -35,7 +36,10 @@ void LocalisedLabelBehaviour::FindLabel() {
 void LocalisedLabelBehaviour::UpdateText() {
     if (TextKey.empty()) return;
     FindLabel();
-    if (engine::Label* target = label_.Get()) target->SetText(LookUp(TextKey, target->richText()));
+    engine::Label* target = label_.Get();
+    if (!target) return;
+    target->SetText(LookUp(TextKey, target->richText()));
+    appliedLanguage_ = TableLanguage();
 }
 
 void LocalisedLabelBehaviour::Describe(nlohmann::json& out) const { out["textKey"] = TextKey; }

@@ -5,4 +5,5 @@
 class LocalisedTextBehaviour final : public LocalisedLabelBehaviour {
 protected:
     std::string LookUp(std::string_view key, bool richText) const override;
+    LangCode TableLanguage() const override;
 };

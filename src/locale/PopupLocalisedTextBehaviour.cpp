@@ -6,3 +6,5 @@ std::string PopupLocalisedTextBehaviour::LookUp(std::string_view key, bool richT
     return richText ? PopupLocalisationManager::GetLocalisedTextForHtmlText(key)
                     : PopupLocalisationManager::GetLocalisedText(key);
 }
+
+LangCode PopupLocalisedTextBehaviour::TableLanguage() const { return PopupLocalisationManager::CurrentLanguage(); }

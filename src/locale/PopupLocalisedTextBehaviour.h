@@ -7,4 +7,5 @@
 class PopupLocalisedTextBehaviour final : public LocalisedLabelBehaviour {
 protected:
     std::string LookUp(std::string_view key, bool richText) const override;
+    LangCode TableLanguage() const override;
 };

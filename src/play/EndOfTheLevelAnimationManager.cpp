@@ -6,15 +6,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "events/EventManager.h"
 #include "grid/GridUtility.h"
-#include "play/SceneComponentLookup.h"
+#include "play/PlayContextBuilder.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "progress/GameplayData.h"
 
-void EndOfTheLevelAnimationManager::Awake() { _level = &GameplayData::Shared(); }
+void EndOfTheLevelAnimationManager::Awake() { _level = &ContextFor(playContext, gameObject()).level; }
+
+GridUtility* EndOfTheLevelAnimationManager::Grid() {
+    if (!_gridUility) _gridUility = GridOf(ContextFor(playContext, gameObject()), gameObject());
+    return _gridUility.Get();
+}
 
 void EndOfTheLevelAnimationManager::OnEnable() {
     _events.Add(EventManager::UsedDidCompleteLevel, [this] { UsedDidCompleteLevel(); });
@@ -23,7 +29,7 @@ void EndOfTheLevelAnimationManager::OnEnable() {
 
 void EndOfTheLevelAnimationManager::Start() {
     ListenToStars();
-    if (!_gridUility) _gridUility = FindComponentInScene<GridUtility>();
+    Grid();
 }
 
 void EndOfTheLevelAnimationManager::OnDisable() {
@@ -33,7 +39,7 @@ void EndOfTheLevelAnimationManager::OnDisable() {
 
 void EndOfTheLevelAnimationManager::ListenToStars() {
     if (_starsCompleted.Active()) return;
-    if (!starAnimationManager) starAnimationManager = FindComponentInScene<WordFoundStarAniamationManager>();
+    if (!starAnimationManager) starAnimationManager = engine::FindInScene<WordFoundStarAniamationManager>(gameObject());
     if (FoundWordAnimationManagerBase* stars = starAnimationManager.Get())
         _starsCompleted = stars->ListenToWordFullyCompleted([this] { WordFAniamationFullyCompleted(); });
 }
@@ -48,8 +54,7 @@ void EndOfTheLevelAnimationManager::WordFAniamationFullyCompleted() {
 
 void EndOfTheLevelAnimationManager::StartCompletionAnimation() {
     namespace Tweens = engine::Tweens;
-    if (!_gridUility) _gridUility = FindComponentInScene<GridUtility>();
-    GridUtility* grid = _gridUility.Get();
+    GridUtility* grid = Grid();
     if (!grid) engine::Log::Error("EndOfTheLevelAnimationManager: no GridUtility in the scene; no faces");
     if (!engine::Prefabs::Has(emojiPrefab))
         engine::Log::Error("EndOfTheLevelAnimationManager: unknown template \"" + emojiPrefab + "\"; no faces");

@@ -9,6 +9,7 @@
 //   1.5 s  done; 1.9 s LevelCompleteAnimationCompleted
 // A cell shared by two such words gets two faces. Without any such word the
 // animation is empty and the event follows 0.4 s after it starts.
+#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -22,6 +23,7 @@
 
 class GameplayData;
 class GridUtility;
+struct PlayContext;
 
 class EndOfTheLevelAnimationManager : public engine::Component {
 public:
@@ -34,6 +36,9 @@ public:
     std::string emojiPrefab = kDefaultFaceTemplate;
     // The star animation; the scene's WordFoundStarAniamationManager when unset.
     engine::Ref<FoundWordAnimationManagerBase> starAnimationManager;
+    // The level and grid, handed by the scene template (the scene's own when
+    // none was handed).
+    std::shared_ptr<const PlayContext> playContext;
 
     // Handlers.
     void UsedDidCompleteLevel();
@@ -53,6 +58,7 @@ protected:
 
 private:
     void ListenToStars();
+    GridUtility* Grid();
     void StartCompletionAnimation();
     engine::Routine RaiseCompletedAfterPause();
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
-#include "play/SceneComponentLookup.h"
+#include "play/PlayContextBuilder.h"
 #include "puzzle/LevelWord.h"
 #include "ui/animations/PopAnMoveToPositionAnimation.h"
 
@@ -50,7 +50,7 @@ FoundWordAnimationManagerBase::Listener FoundWordAnimationManagerBase::ListenToW
 void FoundWordAnimationManagerBase::Start() { gridUtility(); }
 
 GridUtility* FoundWordAnimationManagerBase::gridUtility() {
-    if (!_gridUtility) _gridUtility = FindComponentInScene<GridUtility>();
+    if (!_gridUtility) _gridUtility = GridOf(ContextFor(playContext, gameObject()), gameObject());
     return _gridUtility.Get();
 }
 

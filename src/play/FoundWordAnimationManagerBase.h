@@ -11,6 +11,7 @@
 //
 // The manager's object must sit under the game canvas, drawn above the grid.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,7 @@ namespace engine {
 class GameObject;
 }
 class LevelWord;
+struct PlayContext;
 
 class FoundWordAnimationManagerBase : public engine::Component {
 public:
@@ -37,6 +39,8 @@ public:
     // One call per word once its animation counts as complete.
     engine::Event<> WordFAniamationFullyCompleted;
 
+    // The scene's grid, handed by the scene template (the scene's own when none was handed).
+    std::shared_ptr<const PlayContext> playContext;
     std::string _animationPrefab;                            // template of the flying object
     engine::Ref<engine::GameObject> finalAniamtionPosition;  // where the objects go
 
@@ -72,7 +76,7 @@ public:
     Direction GetAnimationDirectionBasedOnWordPosition(const GridUtility::CellList& lettersFound,
                                                        const LevelWord& wordFound) const;
 
-    // The grid queries (looked up when the scene starts, or on first need).
+    // The grid queries (taken when the scene starts, or on first need).
     GridUtility* gridUtility();
 
 protected:

@@ -6,18 +6,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "events/EventManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisationManager.h"
+#include "play/PlayContextBuilder.h"
+#include "play/modes/PlayMode.h"
 #include "progress/Constants.h"
 #include "progress/GameplayData.h"
 #include "settings/ConstantsPlayerPrefs.h"
 #include "settings/PelmorUtility.h"
-#include "ui/animations/ScreenTranstion.h"
+#include "ui/popups/GamePopups.h"
 #include "ui/popups/MessageBoxPopupManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -26,12 +26,6 @@ namespace {
 // The "already found" toast: two seconds, a tenth of the screen below the top.
 constexpr float kAlreadyFoundSeconds = 2;
 constexpr float kAlreadyFoundFromBorder = 0.1f;
-
-GridUtility* FindGridUtility(const engine::Scene& scene) {
-    for (const auto& root : scene.RootObjects())
-        if (auto* grid = root->GetComponentInChildren<GridUtility>(true)) return grid;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -45,10 +39,12 @@ void GameManager::OnEnable() {
                        [this] { EventManagerOnUserDidFinishTimeOnArcadeMode(); });
 }
 
-void GameManager::Awake() { _level = &GameplayData::Shared(); }
+void GameManager::Awake() { _level = &Play().level; }
+
+const PlayContext& GameManager::Play() { return ContextFor(playContext, gameObject()); }
 
 void GameManager::Start() {
-    _gridUtility = FindGridUtility(gameObject().GetScene());
+    _gridUtility = GridOf(Play(), gameObject());
     if (!_gridUtility) engine::Log::Error("GameManager: the scene has no GridUtility; selections find nothing");
     // A resumed level counts the listed words found before.
     _numbersOfWordsFound = static_cast<std::int32_t>(std::ranges::count_if(
@@ -58,7 +54,7 @@ void GameManager::Start() {
 void GameManager::OnDisable() { subscriptions_.Clear(); }
 
 GridUtility* GameManager::Grid() {
-    if (!_gridUtility) _gridUtility = FindGridUtility(gameObject().GetScene());
+    if (!_gridUtility) _gridUtility = GridOf(Play(), gameObject());
     return _gridUtility;
 }
 
@@ -99,37 +95,19 @@ void GameManager::UpdateWOrdCount() {
     if (_numbersOfWordsFound == _level->GetNumberOfNonHiddenWordToFind()) EventManager::CallUsedDidCompleteLevel();
 }
 
-void GameManager::FinalAnimationCompleted() {
-    const std::string scene = engine::SceneManager::Instance().ActiveSceneName();
-    if (scene == Constants::ARCADE_SCENE) {
-        ScreenTranstion::PerformTransition(Constants::ARCADE_SCENE, kArcadeReloadSeconds);
-    } else if (scene == Constants::TUTORIAL_SCENE) {
-        CompleteTutorial();
-    } else {
-        OpenWinPopup();
-    }
-}
+void GameManager::FinalAnimationCompleted() { Play().mode->AfterCompletionAnimation(); }
 
 void GameManager::EventManagerOnUserDidFinishTimeOnArcadeMode() {
     if (!PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::IS_FIRST_TIME_ARCADE_MODE)) {
         PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::IS_FIRST_TIME_ARCADE_MODE, true);
-        PopupManager::Instance().OpenPopupAnimation(Constants::POPUP_ARCADE_MODE_GAME_OVER, Animation::RigtoToLefet,
-                                                    Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION, false, false);
+        PopupManager::Instance().OpenPopup(
+            GamePopups::POPUP_ARCADE_MODE_GAME_OVER,
+            {.animation = Animation::RigtoToLefet, .duration = Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION});
         return;
     }
     EventManager::CallUserDidGameOverOnOrcadeMode();
     PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::IS_FIRST_TIME_ARCADE_MODE, false);
-    OpenWinPopup();
-}
-
-void GameManager::OpenWinPopup() {
-    PopupManager::Instance().OpenPopupAnimation(Constants::POPUP_WIN, Animation::PushIn,
-                                                Constants::WIN_POPUP_SLIDE_ANIMATION_DURATION, false, false);
-}
-
-void GameManager::CompleteTutorial() {
-    PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::TUTORIAL_COMPLETED, true);
-    ScreenTranstion::PerformTransition(Constants::ARCADE_SCENE, kTutorialToArcadeSeconds);
+    PlayMode::OpenWinPopup();
 }
 
 void GameManager::Describe(nlohmann::json& out) const {

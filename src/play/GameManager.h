@@ -1,8 +1,8 @@
 #pragma once
 // The level controller of every game scene. It turns a released selection
 // into a found listed word, a found hidden word or nothing, counts the listed
-// words found, declares the level complete and decides what follows the
-// completion animation in each scene.
+// words found, declares the level complete and, after the completion
+// animation, leaves what follows to the scene's play mode.
 //
 // While enabled it listens to the selection events (InputEventManager) and to
 // UserDidFoundAWord, LevelCompleteAnimationCompleted and
@@ -15,6 +15,7 @@
 // The arcade time-out flag "IS_FIRST_TIME_ARCADE_MODE" remembers that the
 // current run has been offered its one continue.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,13 +28,13 @@ class GameObject;
 class GameplayData;
 class GridUtility;
 class LevelWord;
+struct PlayContext;
 
 class GameManager : public engine::Component {
 public:
-    // Seconds of the transition back into the arcade scene after a level.
-    static constexpr float kArcadeReloadSeconds = 0.3f;
-    // Seconds of the transition from the tutorial into the arcade scene.
-    static constexpr float kTutorialToArcadeSeconds = 1.0f;
+    // The scene's level, mode and grid, handed by the scene template (the
+    // scene's own when none was handed).
+    std::shared_ptr<const PlayContext> playContext;
 
     // Listed words found in this level so far.
     std::int32_t numbersOfWordsFound() const { return _numbersOfWordsFound; }
@@ -43,7 +44,7 @@ public:
     void FirstCellSelected(engine::GameObject& cell);
     // Classifies the selection from the first cell to `cell`.
     void UserStopDragging(engine::GameObject& cell);
-    // After the completion animation, by the active scene's name.
+    // After the completion animation: whatever the scene's mode does then.
     virtual void FinalAnimationCompleted();
     virtual void UserDidFoundAWord(const LevelWord& word);
     // The arcade countdown ran out: the first time in a run offers a continue,
@@ -60,10 +61,7 @@ protected:
 
     // One more listed word; the last one completes the level.
     void UpdateWOrdCount();
-    // Opens the win popup the way every ending does.
-    static void OpenWinPopup();
-    // The tutorial's ending: marked done, on into the arcade.
-    static void CompleteTutorial();
+    const PlayContext& Play();
 
     GameplayData* _level = nullptr;
     GridUtility* _gridUtility = nullptr;
@@ -71,7 +69,7 @@ protected:
     std::int32_t _numbersOfWordsFound = 0;
 
 private:
-    // The scene's grid queries, looked up again if the scene had none at start.
+    // The scene's grid queries, asked for again if the scene had none at start.
     GridUtility* Grid();
 
     engine::Subscriptions subscriptions_;

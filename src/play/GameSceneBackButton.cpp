@@ -2,14 +2,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisationManager.h"
+#include "play/PlayContextBuilder.h"
+#include "play/modes/PlayMode.h"
 #include "progress/Constants.h"
 #include "ui/animations/ScreenTranstion.h"
+#include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupEvents.h"
 #include "ui/popups/PopupGeneric.h"
 #include "ui/popups/PopupManager.h"
@@ -17,7 +19,10 @@
 void GameSceneBackButton::Awake() {
     if (!button) button = GetComponent<engine::Button>();
     BindButton();
+    Play();
 }
+
+const PlayContext& GameSceneBackButton::Play() { return ContextFor(playContext, gameObject()); }
 
 // Again at the start, for a button given after this component woke up.
 void GameSceneBackButton::Start() { BindButton(); }
@@ -50,14 +55,17 @@ void GameSceneBackButton::Update() {
 void GameSceneBackButton::OnButtonClicked() {
     PopupManager& popups = PopupManager::Instance();
     if (popups.IsPopupActive()) return;
-    Popup* opened = popups.OpenPopup(Constants::POPUP_GENERIC, false, false);
+    Popup* opened = popups.OpenPopup(PopupConstants::POPUP_GENERIC);
     auto* question = dynamic_cast<PopupGeneric*>(opened);
     if (!question) {
         engine::Log::Error("GameSceneBackButton: \"PopupGeneric\" did not open as a question popup");
         return;
     }
-    question->Configure(Constants::POPUP_BACK_HOME_TAG, LocalisationManager::GetLocalisedText(Constants::QUIT_POP_TITLE),
-                        LocalisationManager::GetLocalisedText(Constants::QUIT_POP_CONTENT), true, true, false, false);
+    question->Configure({.tag = Constants::POPUP_BACK_HOME_TAG,
+                         .title = LocalisationManager::GetLocalisedText(Constants::QUIT_POP_TITLE),
+                         .description = LocalisationManager::GetLocalisedText(Constants::QUIT_POP_CONTENT),
+                         .confirmationPopup = true,
+                         .closeButtonActive = true});
     // Confirm keeps the player in the level, so it reads "No"; undo leaves ("Yes").
     if (engine::Label* stay = question->textButtonConfirm.Get())
         stay->SetText(LocalisationManager::GetLocalisedText(LocalisationKeys::Gameplay::GEN_UNDO_BUTTON));
@@ -73,10 +81,8 @@ void GameSceneBackButton::OnConfirmedGenericPopup(Popup& popup) {
 void GameSceneBackButton::OnUndoGenericPopup(Popup& popup) {
     if (!routeAnswers || popup.TagGeneric() != Constants::POPUP_BACK_HOME_TAG) return;
     PopupManager::Instance().CloseCurrentActivePopup(true);
-    ScreenTranstion::PerformTransition(LeaveDestination(), kLeaveTransitionSeconds, engine::Color::White());
+    ScreenTranstion::PerformTransition(Play().mode->LeaveDestination(), kLeaveTransitionSeconds,
+                                       engine::Color::White());
 }
 
-std::string GameSceneBackButton::LeaveDestination() {
-    const std::string active = engine::SceneManager::Instance().ActiveSceneName();
-    return active == Constants::GAME_CATEGORY_SCENE ? Constants::CATEGORY_SCENE : Constants::HOME_SCENE;
-}
+std::string GameSceneBackButton::LeaveDestination() { return PlayContextOfActiveScene()->mode->LeaveDestination(); }

@@ -7,10 +7,12 @@
 // (Yes: leave). Nothing happens while a popup is open.
 //
 // While `routeAnswers` is set this component also answers its own question:
-// confirm closes the popup; undo closes it and fades (1 s, white) to
-// "HomeScene", or to "CategoryScene" from "GameCategoryScene". Turn it off
+// confirm closes the popup; undo closes it and fades (1 s, white) to where
+// the scene's play mode leaves for ("HomeScene", "CategoryScene" from a
+// category's level). Turn it off
 // in a scene whose popup router answers "PopupBackHome" itself, and turn off
 // `listenToBackKey` where a back-key router already asks.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,12 +23,15 @@ namespace engine {
 class Button;
 }
 class Popup;
+struct PlayContext;
 
 class GameSceneBackButton : public engine::Component {
 public:
     static constexpr float kLeaveTransitionSeconds = 1.0f;
 
     engine::Ref<engine::Button> button;
+    // The scene's mode, handed by the scene template (the scene's own when none was handed).
+    std::shared_ptr<const PlayContext> playContext;
     bool listenToBackKey = true;
     bool routeAnswers = true;
 
@@ -36,7 +41,7 @@ public:
     void OnConfirmedGenericPopup(Popup& popup);
     void OnUndoGenericPopup(Popup& popup);
 
-    // Where leaving the level goes from the active scene.
+    // Where leaving the level goes from the active scene (its play mode's answer).
     static std::string LeaveDestination();
 
 protected:
@@ -48,6 +53,7 @@ protected:
 
 private:
     void BindButton();
+    const PlayContext& Play();
 
     engine::Ref<engine::Button> _bound;
     engine::Subscriptions _answers;

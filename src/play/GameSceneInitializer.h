@@ -4,26 +4,36 @@
 // is in place before any other component wakes or starts.
 //
 //   1. "gamedata.json" is read over the player record.
-//   2. No current level: the first level of the list becomes current and
-//      starts fresh.
-//   3. Otherwise "levelData.json" is read over the level in play; a different
-//      level name starts the current level fresh, the same one resumes it
-//      with its finds, stars and bar colours.
+//   2. A current level that is empty or not in the list of classic levels is
+//      repaired to the level the player's progress stands at (level
+//      LevelsCompleted of the list, wrapping after the last; the first level
+//      for a new player), and the repaired record is saved at once, so the
+//      level played and the level number shown agree from now on.
+//   3. "levelData.json" is read over the level in play; a different level
+//      name, or a saved state that cannot be played, starts the current
+//      level fresh; the same name resumes it with its finds, stars and bar
+//      colours.
 //   4. Starting fresh loads the level resource (0 stars) and writes
 //      "levelData.json" at once.
 //
 // A current level whose resource is missing (a renamed level) is logged and
-// the first level of the list is started instead, so the scene never opens
-// on a stale or empty table.
+// the first level of the list is started instead, and that choice is saved,
+// so the scene never opens on a stale or empty table.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 
 class GameData;
+struct PlayContext;
 
 class GameSceneInitializer : public engine::Component {
 public:
-    // The four steps above; run by Awake.
+    // The level record to prepare, handed by the scene template (the scene's
+    // own when none was handed).
+    std::shared_ptr<const PlayContext> playContext;
+
+    // The steps above; run by Awake.
     void PrepareClassicLevel();
 
 protected:
@@ -31,6 +41,13 @@ protected:
 
     GameData* _gameData = nullptr;
 
+    // The level the player's progress stands at: entry LevelsCompleted - 1 of
+    // the list, wrapping after the last; empty when no level is listed.
+    static std::string LevelForProgress(const GameData& gameData);
+
 private:
+    // Step 2; true when the name was changed.
+    bool RepairCurrentLevelName();
+    void SaveRepairedRecord();
     void StartFresh(const std::string& levelName);
 };

@@ -2,10 +2,11 @@
 
 #include "audio/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
 #include "events/EventManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
-#include "play/SceneComponentLookup.h"
+#include "play/PlayContextBuilder.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "progress/GameplayData.h"
 
@@ -13,12 +14,13 @@ namespace {
 void Play(SoundManager::Effect effect) { SoundManager::Instance().PlaySFX(effect); }
 }  // namespace
 
-void GameSceneSoundManager::Awake() { _level = &GameplayData::Shared(); }
+void GameSceneSoundManager::Awake() { _level = &ContextFor(playContext, gameObject()).level; }
 
 void GameSceneSoundManager::OnEnable() {
     _events.Add(InputEventManager::UserDidSelectFirstCell, [this](engine::GameObject& c) { UserDidSelectFirstCell(c); });
     _events.Add(InputEventManager::UserDidMoveToANewCell, [this](engine::GameObject& c) { UserDidMoveToANewCell(c); });
     _events.Add(InputEventManager::UserDidStopDragging, [this](engine::GameObject& c) { UserDidStopDragging(c); });
+    _events.Add(InputEventManager::UserDidAbandonDragging, [this] { UserDidAbandonDragging(); });
     _events.Add(EventManager::UsedDidCompleteLevel, [this] { UsedDidCompleteLevel(); });
     _events.Add(EventManager::UserDidFoundAWord, [this](const LevelWord& word) { _foundDuringDrag = word.Word; });
     ListenToStars();
@@ -36,13 +38,13 @@ void GameSceneSoundManager::OnDisable() {
 
 void GameSceneSoundManager::ListenToStars() {
     if (_starLanded.Active()) return;
-    if (!starAnimationManager) starAnimationManager = FindComponentInScene<WordFoundStarAniamationManager>();
+    if (!starAnimationManager) starAnimationManager = engine::FindInScene<WordFoundStarAniamationManager>(gameObject());
     if (FoundWordAnimationManagerBase* stars = starAnimationManager.Get())
         _starLanded = stars->ListenToSingleObjectCompleted([this] { StarLanded(); });
 }
 
 GridUtility* GameSceneSoundManager::gridUtility() {
-    if (!_gridUtility) _gridUtility = FindComponentInScene<GridUtility>();
+    if (!_gridUtility) _gridUtility = GridOf(ContextFor(playContext, gameObject()), gameObject());
     return _gridUtility.Get();
 }
 
@@ -56,6 +58,11 @@ void GameSceneSoundManager::UserDidMoveToANewCell(engine::GameObject&) { Play(So
 
 void GameSceneSoundManager::UserDidStopDragging(engine::GameObject& cell) {
     Play(IsSelectionAWord(cell) ? SoundManager::Effect::WordFound : SoundManager::Effect::WrongWord);
+    _firstCell.Reset();
+    _foundDuringDrag.clear();
+}
+
+void GameSceneSoundManager::UserDidAbandonDragging() {
     _firstCell.Reset();
     _foundDuringDrag.clear();
 }

@@ -7,8 +7,10 @@
 //                                          cell to the last is a listed word still
 //                                          to find or any hidden word of the level,
 //                                          WrongWord otherwise (also for a tap)
+//   drag dropped (lifted under a popup)    nothing
 // A listed word that the level controller records during the same release
 // (whichever handler runs first) still counts as still to find.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,16 +23,21 @@ class GameObject;
 }
 class GameplayData;
 class GridUtility;
+struct PlayContext;
 
 class GameSceneSoundManager : public engine::Component {
 public:
     // The star animation; the scene's WordFoundStarAniamationManager when unset.
     engine::Ref<FoundWordAnimationManagerBase> starAnimationManager;
+    // The level and grid, handed by the scene template (the scene's own when
+    // none was handed).
+    std::shared_ptr<const PlayContext> playContext;
 
     // Handlers.
     void UserDidSelectFirstCell(engine::GameObject& cell);
     void UserDidMoveToANewCell(engine::GameObject& cell);
     void UserDidStopDragging(engine::GameObject& cell);
+    void UserDidAbandonDragging();  // silent: the drag is forgotten
     void UsedDidCompleteLevel();
     void StarLanded();
 

@@ -5,33 +5,36 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneLookup.h"
 #include "grid/GridUtility.h"
 #include "grid/LevelColorPallet.h"
 #include "grid/LineDrawer.h"
-#include "grid/SceneLookup.h"
+#include "play/PlayContextBuilder.h"
 #include "play/WordCrosserManager.h"
+#include "play/modes/PlayMode.h"
 #include "progress/GameplayData.h"
 
 void GridWordsRestored::Awake() {
-    _level = &GameplayData::Shared();
-    _gridUtility = FindInScene<GridUtility>(gameObject());
-    _lineDrawer = FindInScene<LineDrawer>(gameObject());
-    _wordCrosser = FindInScene<WordCrosserManager>(gameObject());
+    const PlayContext& play = ContextFor(playContext, gameObject());
+    _level = &play.level;
+    _gridUtility = GridOf(play, gameObject());
+    _lineDrawer = BarOf(play, gameObject());
+    if (!wordCrosser) wordCrosser = engine::FindInScene<WordCrosserManager>(gameObject());
 }
 
 void GridWordsRestored::Start() { RestoreGrid(); }
 
 void GridWordsRestored::RestoreGrid() {
-    GameplayData& level = _level ? *_level : GameplayData::Shared();
-    const bool match = gameObject().GetScene().name() == kMultiplayerScene && localPlayerColor;
+    const PlayContext& play = ContextFor(playContext, gameObject());
+    GameplayData& level = _level ? *_level : play.level;
+    const bool match = play.mode->RestoresBarsInPlayerColour() && localPlayerColor;
     // A copy: crossing off raises nothing, but the record is shared.
     const std::vector<LevelWord> found = level.WordsFound;
     std::size_t n = 0;
     for (const LevelWord& word : found) {
         if (word.Availability == WordStatus::Hidden) continue;
         const std::size_t index = n++;
-        if (WordCrosserManager* crosser = _wordCrosser.Get()) crosser->UsedDidFoundAWord(word);
+        if (WordCrosserManager* crosser = wordCrosser.Get()) crosser->UsedDidFoundAWord(word);
         GridUtility* grid = _gridUtility.Get();
         LineDrawer* drawer = _lineDrawer.Get();
         if (!grid || !drawer) continue;

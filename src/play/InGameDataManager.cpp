@@ -1,15 +1,32 @@
 #include "play/InGameDataManager.h"
 
-#include "engine/core/SceneManager.h"
 #include "events/EventManager.h"
-#include "progress/Constants.h"
+#include "play/PlayContextBuilder.h"
+#include "play/modes/PlayMode.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
+#include "progress/GameplayData.h"
 
-void InGameDataManager::Awake() { _gameData = &GameData::Shared(); }
+void InGameDataManager::Awake() {
+    _gameData = &GameData::Shared();
+    // Taken now, with the level record it holds: that record is loaded before
+    // this keeper subscribes, so it has recorded a find before the save below
+    // takes its text, and a save on the way out need not go looking for it.
+    Play();
+}
+
+const PlayContext& InGameDataManager::Play() { return ContextFor(playContext, gameObject()); }
+
+bool InGameDataManager::KeepsLevelInPlayFile() const {
+    // Taken in Awake; a keeper that never woke asks its scene.
+    const std::shared_ptr<const PlayContext> play = playContext ? playContext : PlayContextOf(gameObject());
+    return play->mode->KeepsLevelInPlayFile();
+}
 
 void InGameDataManager::OnEnable() {
     subscriptions_.Add(EventManager::UsedDidCompleteLevel, [this] { UsedDidCompleteLevel(); });
+    subscriptions_.Add(EventManager::UserDidFoundAWord, [this](const LevelWord&) { SaveGameDataInBackground(); });
+    subscriptions_.Add(EventManager::UserDidFoundAHiddenWord, [this](const LevelWord&) { SaveGameDataInBackground(); });
 }
 
 void InGameDataManager::OnDisable() { subscriptions_.Clear(); }
@@ -25,17 +42,19 @@ void InGameDataManager::OnApplicationFocus(bool focused) {
 }
 
 void InGameDataManager::UsedDidCompleteLevel() {
-    // An arcade level is no step of the classic sequence.
-    if (engine::SceneManager::Instance().ActiveSceneName() == Constants::ARCADE_SCENE) return;
-    _gameData->UserCompletedLevel();
+    // An arcade level, say, is no step of the classic sequence.
+    if (Play().mode->AdvancesClassicLevel()) _gameData->UserCompletedLevel();
+    SaveGameDataInBackground();
 }
 
 void InGameDataManager::SaveGameData() {
     GameDataUtility::SaveGameData(*_gameData);
-    if (ScenePlaysClassicLevel()) GameDataUtility::SaveLevelData();
+    const PlayContext& play = Play();
+    if (play.mode->KeepsLevelInPlayFile()) GameDataUtility::SaveLevelData(play.level);
 }
 
-bool InGameDataManager::ScenePlaysClassicLevel() {
-    const std::string scene = engine::SceneManager::Instance().ActiveSceneName();
-    return scene != Constants::ARCADE_SCENE && scene != Constants::TUTORIAL_SCENE;
+void InGameDataManager::SaveGameDataInBackground() {
+    GameDataUtility::SaveGameDataInBackground(*_gameData);
+    const PlayContext& play = Play();
+    if (play.mode->KeepsLevelInPlayFile()) GameDataUtility::SaveLevelDataInBackground(play.level);
 }

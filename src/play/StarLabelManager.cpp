@@ -5,13 +5,17 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/ui/Label.h"
 #include "events/EventManager.h"
-#include "play/SceneComponentLookup.h"
+#include "play/PlayContextBuilder.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "progress/GameplayData.h"
 
-void StarLabelManager::Awake() { _label = gameObject().GetComponentInChildren<engine::Label>(true); }
+void StarLabelManager::Awake() {
+    _label = gameObject().GetComponentInChildren<engine::Label>(true);
+    ContextFor(playContext, gameObject());
+}
 
 void StarLabelManager::OnEnable() {
     subscriptions_.Add(EventManager::UserdDidGetDoubleStars, [this] { ShowStarsGained(); });
@@ -30,13 +34,14 @@ void StarLabelManager::Start() {
 }
 
 void StarLabelManager::ListenToLandings() {
-    if (!starAnimation) starAnimation = FindComponentInScene<WordFoundStarAniamationManager>();
+    if (!starAnimation) starAnimation = engine::FindInScene<WordFoundStarAniamationManager>(gameObject());
     if (FoundWordAnimationManagerBase* stars = starAnimation.Get())
         landings_ = stars->ListenToSingleObjectCompleted([this] { IncreaseValuenAniamtion(); });
 }
 
 void StarLabelManager::ShowStarsGained() {
-    if (engine::Label* label = _label.Get()) label->SetText(std::to_string(GameplayData::Shared().StarsGained));
+    if (engine::Label* label = _label.Get())
+        label->SetText(std::to_string(ContextFor(playContext, gameObject()).level.StarsGained));
 }
 
 void StarLabelManager::IncreaseValuenAniamtion() { AddToShownValue(1); }

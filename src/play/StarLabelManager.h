@@ -6,6 +6,8 @@
 //
 // It counts up on the landing event of `starAnimation` (the scene's found-word
 // star animation when left unset).
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -14,10 +16,14 @@
 namespace engine {
 class Label;
 }
+struct PlayContext;
 
 class StarLabelManager : public engine::Component {
 public:
     engine::Ref<FoundWordAnimationManagerBase> starAnimation;
+    // The level whose stars it shows, handed by the scene template (the
+    // scene's own when none was handed).
+    std::shared_ptr<const PlayContext> playContext;
 
     void IncreaseValuenAniamtion();
     void DecreaseValueAniamtion();

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
 #include "engine/fx/ParticleBurst.h"
-#include "play/SceneComponentLookup.h"
 #include "play/WordFoundStarAniamationManager.h"
 
 void StarParticleEmitterManager::Awake() {
@@ -20,7 +20,7 @@ void StarParticleEmitterManager::OnDisable() { _landing.Reset(); }
 
 void StarParticleEmitterManager::Listen() {
     if (_landing.Active()) return;
-    if (!starAnimationManager) starAnimationManager = FindComponentInScene<WordFoundStarAniamationManager>();
+    if (!starAnimationManager) starAnimationManager = engine::FindInScene<WordFoundStarAniamationManager>(gameObject());
     if (FoundWordAnimationManagerBase* manager = starAnimationManager.Get())
         _landing = manager->ListenToSingleObjectCompleted([this] { PlayBurst(); });
 }

@@ -1,3 +1,5 @@
 #include "play/TutorialManager.h"
 
-void TutorialManager::FinalAnimationCompleted() { CompleteTutorial(); }
+#include "play/modes/TutorialPlayMode.h"
+
+void TutorialManager::FinalAnimationCompleted() { TutorialPlayMode().AfterCompletionAnimation(); }

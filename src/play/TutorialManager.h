@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial's level controller: plays like GameManager, and whatever the
-// scene is called, the end of the completion animation marks the tutorial
-// done ("TutorialCompleted" = 1) and goes on into the arcade scene in 1 s.
+// scene's mode, the end of the completion animation is the tutorial's own:
+// marked done ("TutorialCompleted" = 1), then on into the arcade scene in 1 s.
 #include "play/GameManager.h"
 
 class TutorialManager : public GameManager {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
+#include "play/PlayContextBuilder.h"
 #include "play/WordEntryTemplate.h"
 #include "play/WordHintManager.h"
 #include "progress/GameplayData.h"
@@ -11,7 +12,7 @@
 void WordsDisplayer::Start() { DisplayWords(); }
 
 void WordsDisplayer::DisplayWords() {
-    _level = &GameplayData::Shared();
+    _level = &ContextFor(playContext, gameObject()).level;
     _wordsDisplayed.clear();
     for (const LevelWord& word : _level->Words)
         if (word.Availability == WordStatus::Visibile || word.Availability == WordStatus::PartiallyHidden)

@@ -7,6 +7,7 @@
 // WordCrosserManager (it collects the entries when it starts), then
 // GridWordsRestored. Components start in the order they were added, so add
 // them in that order.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace engine {
 class GameObject;
 }
 class GameplayData;
+struct PlayContext;
 
 class WordsDisplayer : public engine::Component {
 public:
@@ -27,6 +29,9 @@ public:
     std::string wordPrefab = "Play/WordEntry";
     // The rows, top first: three rows, room for nine words.
     std::vector<engine::Ref<engine::GameObject>> lines;
+    // The level whose words it lists, handed by the scene template (the
+    // scene's own when none was handed).
+    std::shared_ptr<const PlayContext> playContext;
 
     void DisplayWords();
     const std::vector<LevelWord>& wordsDisplayed() const { return _wordsDisplayed; }

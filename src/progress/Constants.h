@@ -16,7 +16,8 @@ public:
     static constexpr const char* ARCADE_SCENE = "GameArcadeScene";
     static constexpr const char* MULTIPLAYER_SCENE = "MultiplayerScene";
 
-    // Popups opened by name.
+    // Popups opened by name (the popup manager takes them typed: GamePopups,
+    // and PopupConstants for the generic two).
     static constexpr const char* POPUP_WIN = "PopupVictory";
     static constexpr const char* POPUP_GENERIC = "PopupGeneric";
     static constexpr const char* POPUP_GENERIC_SINGLE_BUTTON = "PopupGenericSingleButton";

@@ -52,6 +52,25 @@ const Keys& SavedKeys() {
     return keys;
 }
 
+// A 32-bit value of at least `min`.
+void ReadAtLeast(engine::json::FieldReader& reader, std::string_view key, std::int32_t min, std::int32_t& value) {
+    std::int64_t read = 0;
+    if (reader.Integer(key, min, std::numeric_limits<std::int32_t>::max(), read)) value = static_cast<std::int32_t>(read);
+}
+
+// An empty list would leave no classic level to play, on this launch and, once
+// saved back, on every later one: it is refused and the list held stays. (The
+// built-in record is read while the list is still empty, to be filled after.)
+void ReadLevelNames(engine::json::FieldReader& reader, std::vector<std::string>& names) {
+    std::vector<std::string> read;
+    if (!reader.StringList("gameLevelsNames", read)) return;
+    if (read.empty() && !names.empty()) {
+        reader.Skip("gameLevelsNames", "the list of classic levels is empty");
+        return;
+    }
+    names = std::move(read);
+}
+
 nlohmann::ordered_json Reference(const void* record) {
     return nlohmann::ordered_json{{"instanceID", SharedRecordRegistry::IdOf(record)}};
 }
@@ -231,18 +250,21 @@ GameData::ReadResult GameData::ReadJsonOver(const nlohmann::json& object) {
     const Keys& keys = SavedKeys();
     engine::json::FieldReader reader(object, "game data");
     reader.StringList(keys.hiddenWordsFound, HiddenWordsFound);
-    reader.StringList("gameLevelsNames", gameLevelsNames);
-    reader.Int32(keys.hintReward, NumberOfHintInsideTheHiddenWordReward);
-    reader.Int32(keys.hintPrice, HintPrice);
-    reader.Int32(keys.freezePrice, FreezeHintPrice);
-    reader.Int32(keys.levelsCompleted, LevelsCompleted);
-    reader.Int32(keys.levelGift, NumberOfcoinsInsideTheEndOfTheLevelGift);
-    reader.Int32(keys.shopAd, NumberOfcoinsInRewardedVideoAdsInShop);
-    reader.Int32(keys.matchReward, NumberOfcoinsToRewardWhenMultiplayerMatchIsWon);
-    reader.Int32(keys.matchFee, CoinsToPlayMultyplayer);
-    reader.Int32(keys.hiddenWordsToFind, NumberOfHiddenWordsToFind);
+    ReadLevelNames(reader, gameLevelsNames);
+    // Counts, prices and rewards out of their range are refused like values
+    // of the wrong type: a negative price would pay the player, a level
+    // number below 1 would be shown as it is.
+    ReadAtLeast(reader, keys.hintReward, 0, NumberOfHintInsideTheHiddenWordReward);
+    ReadAtLeast(reader, keys.hintPrice, 0, HintPrice);
+    ReadAtLeast(reader, keys.freezePrice, 0, FreezeHintPrice);
+    ReadAtLeast(reader, keys.levelsCompleted, 1, LevelsCompleted);
+    ReadAtLeast(reader, keys.levelGift, 0, NumberOfcoinsInsideTheEndOfTheLevelGift);
+    ReadAtLeast(reader, keys.shopAd, 0, NumberOfcoinsInRewardedVideoAdsInShop);
+    ReadAtLeast(reader, keys.matchReward, 0, NumberOfcoinsToRewardWhenMultiplayerMatchIsWon);
+    ReadAtLeast(reader, keys.matchFee, 0, CoinsToPlayMultyplayer);
+    ReadAtLeast(reader, keys.hiddenWordsToFind, 1, NumberOfHiddenWordsToFind);
     reader.String("currentLevelName", currentLevelName);
-    reader.Int32("starsOwned", starsOwned);
+    ReadAtLeast(reader, "starsOwned", 0, starsOwned);
 
     std::int32_t id = SharedRecordRegistry::kNone;
     if (reader.InstanceId("levelCompleteStarsProgressionData", id)) {
@@ -261,7 +283,7 @@ GameData::ReadResult GameData::ReadJsonOver(const nlohmann::json& object) {
     }
 
     const std::int32_t coinsBefore = _coins;
-    reader.Int32("_coins", _coins);
+    ReadAtLeast(reader, "_coins", 0, _coins);
     if (_coins != coinsBefore) OnCoinValueChanged.Raise(_coins);
     return reader.SkippedKeys() > 0 ? ReadResult::SkippedKeys : ReadResult::Read;
 }

@@ -1,25 +1,32 @@
 #include "progress/GameDataUtility.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/core/SceneLookup.h"
+#include "engine/core/SceneManager.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileIO.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "locale/CurrentLanguage.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "progress/GameplayData.h"
+#include "progress/LevelInPlayFilePolicy.h"
+#include "progress/LevelStateCheck.h"
 #include "puzzle/Level.h"
 
 namespace {
 
-// A copy of a file that was read with some values skipped; the file itself
-// stays in use.
+// A copy of a file that was read with some values skipped, or whose record
+// was refused; the file itself stays where it is.
 void CopyAside(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::copy_file(path, engine::CorruptPath(path), std::filesystem::copy_options::overwrite_existing,
@@ -35,6 +42,42 @@ bool SaveTo(const std::filesystem::path& path, const nlohmann::ordered_json& rec
     const bool saved = engine::SaveRecordFile(path, record);
     if (!saved) engine::Log::Error("storage: " + path.filename().string() + " was not saved; the previous one stays");
     return saved;
+}
+
+void SaveInBackground(const std::filesystem::path& path, const nlohmann::ordered_json& record) {
+    if (!path.empty()) engine::SaveRecordFileInBackground(path, record);
+}
+
+bool IsListedLevel(const GameData& gameData, const std::string& name) {
+    return std::ranges::find(gameData.gameLevelsNames, name) != gameData.gameLevelsNames.end();
+}
+
+// The name of the level that "levelData.json" (or its backup) holds, if any.
+std::optional<std::string> LevelNameInLevelData() {
+    const std::filesystem::path path = GameDataUtility::LevelDataPath();
+    if (path.empty()) return std::nullopt;
+    for (const std::filesystem::path& file : {path, engine::BackupPath(path)}) {
+        const std::optional<std::string> text = engine::ReadTextFile(file);
+        if (!text) continue;
+        const nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+        if (parsed.is_object() && parsed.contains("levelName") && parsed["levelName"].is_string())
+            return parsed["levelName"].get<std::string>();
+    }
+    return std::nullopt;
+}
+
+// The player record was lost: without this, the first level would start and
+// replace the level in play. The player goes on with that level, counted as
+// reached in playing order.
+void TakeCurrentLevelFromLevelData(GameData& gameData) {
+    if (IsListedLevel(gameData, gameData.currentLevelName)) return;
+    const std::optional<std::string> name = LevelNameInLevelData();
+    if (!name || !IsListedLevel(gameData, *name)) return;
+    const auto index = std::ranges::find(gameData.gameLevelsNames, *name) - gameData.gameLevelsNames.begin();
+    gameData.currentLevelName = *name;
+    gameData.LevelsCompleted = std::max(gameData.LevelsCompleted, static_cast<std::int32_t>(index) + 1);
+    engine::Log::Warning("storage: the player record was unusable; going on with \"" + *name +
+                         "\" from levelData.json");
 }
 
 // The digits of a name's first run of digits, without leading zeros ("" for 0).
@@ -72,16 +115,34 @@ bool GameDataUtility::SaveGameData() { return SaveGameData(GameData::Shared()); 
 
 bool GameDataUtility::SaveGameData(const GameData& gameData) { return SaveTo(GameDataPath(), gameData.ToJson()); }
 
+void GameDataUtility::SaveGameDataInBackground(const GameData& gameData) {
+    SaveInBackground(GameDataPath(), gameData.ToJson());
+}
+
 engine::RecordLoad GameDataUtility::LoadGameDataFromJSON(GameData& gameData) {
     const std::filesystem::path path = GameDataPath();
     if (path.empty()) return engine::RecordLoad::Missing;
-    bool skipped = false;
+    const auto read = [&gameData](const nlohmann::json& object) {
+        return gameData.ReadJsonOver(object) != GameData::ReadResult::Rejected;
+    };
+    std::optional<nlohmann::json> skippedFrom;  // a file read with some values skipped
     const engine::RecordLoad result = engine::LoadRecordFile(path, [&](const nlohmann::json& object) {
-        const GameData::ReadResult read = gameData.ReadJsonOver(object);
-        skipped = read == GameData::ReadResult::SkippedKeys;
-        return read != GameData::ReadResult::Rejected;
+        const GameData::ReadResult outcome = gameData.ReadJsonOver(object);
+        if (outcome == GameData::ReadResult::SkippedKeys) skippedFrom = object;
+        return outcome != GameData::ReadResult::Rejected;
     });
-    if (result == engine::RecordLoad::Loaded && skipped) CopyAside(path);
+    bool usable = result == engine::RecordLoad::Loaded || result == engine::RecordLoad::Restored;
+    if (result == engine::RecordLoad::Loaded && skippedFrom) {
+        CopyAside(path);
+        // The backup gives the values skipped; the file's good values still win.
+        usable = engine::ReadBackupOver(path, read);
+        if (usable) {
+            gameData.ReadJsonOver(*skippedFrom);
+            engine::Log::Warning("storage: the damaged values of " + path.filename().string() +
+                                 " were taken from its backup");
+        }
+    }
+    if (result != engine::RecordLoad::Missing && !usable) TakeCurrentLevelFromLevelData(gameData);
     return result;
 }
 
@@ -91,11 +152,48 @@ bool GameDataUtility::SaveLevelData(const GameplayData& gameplayData) {
     return SaveTo(LevelDataPath(), gameplayData.ToJson());
 }
 
-engine::RecordLoad GameDataUtility::LoadGamePlayDataFromJSON(GameplayData& gameplayData) {
+void GameDataUtility::SaveLevelDataInBackground(const GameplayData& gameplayData) {
+    SaveInBackground(LevelDataPath(), gameplayData.ToJson());
+}
+
+engine::RecordLoad GameDataUtility::LoadGamePlayDataFromJSON(GameplayData& gameplayData, bool* unusable) {
+    if (unusable) *unusable = false;
     const std::filesystem::path path = LevelDataPath();
     if (path.empty()) return engine::RecordLoad::Missing;
-    return engine::LoadRecordFile(path, [&](const nlohmann::json& object) { return gameplayData.ReadJsonOver(object); });
+    bool refused = false;
+    const engine::RecordLoad result = engine::LoadRecordFile(path, [&](const nlohmann::json& object) {
+        GameplayData read;  // never enabled: it hears no game events
+        read.CopyStateFrom(gameplayData);
+        if (!read.ReadJsonOver(object)) return false;
+        if (const std::optional<std::string> fault = LevelStateCheck::FindFault(read)) {
+            engine::Log::Error("storage: " + path.filename().string() + " holds no playable level (" + *fault +
+                               "); it is not used");
+            refused = true;
+            return true;  // well-formed: the file stays where it is
+        }
+        gameplayData.CopyStateFrom(read);
+        return true;
+    });
+    if (refused) {
+        CopyAside(path);
+        if (unusable) *unusable = true;
+    }
+    return result;
 }
+
+bool GameDataUtility::ActiveScenePlaysClassicLevel() {
+    const engine::Scene* scene = engine::SceneManager::Instance().ActiveScene();
+    const LevelInPlayFilePolicy* policy = scene ? engine::FindInScene<LevelInPlayFilePolicy>(*scene) : nullptr;
+    return policy && policy->KeepsLevelInPlayFile();
+}
+
+bool GameDataUtility::SaveEverythingNow() {
+    bool saved = SaveGameData();
+    if (ActiveScenePlaysClassicLevel()) saved = SaveLevelData() && saved;
+    return saved;
+}
+
+void GameDataUtility::WaitForSaves() { engine::WaitForRecordWrites(); }
 
 std::string GameDataUtility::GetLevelsPathBasedOnLanguage() { return GetLevelsPathBasedOnLanguage(CurrentLanguage::Get()); }
 

@@ -3,10 +3,17 @@
 //
 // "gamedata.json" holds the player record and "levelData.json" the classic
 // level in play, both in the data folder. Every write replaces one file
-// atomically and touches no other; a file that cannot be used is logged and
-// kept aside as "<name>.corrupt" while the record keeps what it holds. A file
-// that is used but had damaged values skipped is also copied aside, so the
-// next save does not erase the evidence.
+// atomically and touches no other, and leaves the same text in
+// "<name>.bak", the last good copy. A file that cannot be used is logged and
+// kept aside as "<name>.corrupt"; the record is then read from the backup if
+// it is usable, else it keeps what it holds. A file that is used but had
+// damaged values skipped is also copied aside, so the next save does not
+// erase the evidence, and the skipped values come from the backup.
+//
+// Saves made during play (SaveGameDataInBackground, ...) are written off the
+// main thread; the plain ones return once the file is on disk. All of them
+// land in the order they were made, and every read waits for the writes
+// still under way.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,14 +37,38 @@ public:
     // leaving the previous file in place.
     static bool SaveGameData();
     static bool SaveGameData(const GameData& gameData);
-    // Reads "gamedata.json" over `gameData` if it exists.
+    // Takes the record's text now and writes it off the main thread.
+    static void SaveGameDataInBackground(const GameData& gameData);
+    // Reads "gamedata.json" (or its backup) over `gameData` if it exists. When
+    // neither gives a usable current level although a file was there, the
+    // level held in "levelData.json" is taken as the current one, so that
+    // starting a level does not overwrite the player's level in play.
     static engine::RecordLoad LoadGameDataFromJSON(GameData& gameData);
 
     // Writes the shared level in play.
     static bool SaveLevelData();
     static bool SaveLevelData(const GameplayData& gameplayData);
-    // Reads "levelData.json" over `gameplayData` if it exists.
-    static engine::RecordLoad LoadGamePlayDataFromJSON(GameplayData& gameplayData);
+    static void SaveLevelDataInBackground(const GameplayData& gameplayData);
+    // Reads "levelData.json" (or its backup) over `gameplayData` if it exists. The text is
+    // read over a scratch copy first and used only when the result can be
+    // played (LevelStateCheck); a state that cannot is logged, a copy of the
+    // file is kept aside, the record is left untouched and `unusable` (when
+    // given) is set. The file itself stays until a level is saved over it.
+    static engine::RecordLoad LoadGamePlayDataFromJSON(GameplayData& gameplayData, bool* unusable = nullptr);
+
+    // Whether the active scene plays a classic level, the only one
+    // "levelData.json" may hold: not the arcade's generated levels, the
+    // tutorial, a category's or a match's level. The scene says so itself
+    // (LevelInPlayFilePolicy, answered by its play mode); a scene that does
+    // not say keeps no level there.
+    static bool ActiveScenePlaysClassicLevel();
+
+    // Writes the shared player record and, where a classic level is in play,
+    // the level, and returns once both are on disk (after anything still
+    // queued). For the last moments of the process: quitting, a fatal error.
+    static bool SaveEverythingNow();
+    // Blocks until every save made so far is on disk.
+    static void WaitForSaves();
 
     // "Levels/Production/EN" or "Levels/Production/IT".
     static std::string GetLevelsPathBasedOnLanguage();

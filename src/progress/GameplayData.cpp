@@ -65,6 +65,15 @@ void GameplayData::Enable() {
 
 void GameplayData::Disable() { subscriptions_.Clear(); }
 
+void GameplayData::CopyStateFrom(const GameplayData& other) {
+    if (&other == this) return;
+    Level::operator=(other);
+    WordsFound = other.WordsFound;
+    StarsGained = other.StarsGained;
+    ColorsUsed = other.ColorsUsed;
+    levelName = other.levelName;
+}
+
 void GameplayData::Init(std::string levelName, LetterTable table, std::vector<LevelWord> words,
                         std::string levelArgument, std::int32_t starsGained) {
     Level::Init(std::move(table), std::move(words), std::move(levelArgument));

@@ -34,6 +34,10 @@ public:
     void Disable();
     bool IsEnabled() const { return subscriptions_.Size() > 0; }
 
+    // Takes the level and the progress of `other` (its subscriptions stay
+    // its own), e.g. to read a save over a scratch copy before using it.
+    void CopyStateFrom(const GameplayData& other);
+
     // Starts a level: Level::Init, the name and starting stars; clears the finds and colours.
     void Init(std::string levelName, LetterTable table, std::vector<LevelWord> words, std::string levelArgument,
               std::int32_t starsGained);

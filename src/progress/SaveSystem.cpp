@@ -69,7 +69,8 @@ bool SaveSystem::Load(std::string_view dir, std::string_view fileName,
     const std::filesystem::path folder = Join(dir);
     const std::filesystem::path file = Join(dir, fileName);
     if (folder.empty() || file.empty() || file == folder || !CreateFolder(folder)) return false;
-    return engine::LoadRecordFile(file, apply) == engine::RecordLoad::Loaded;
+    const engine::RecordLoad result = engine::LoadRecordFile(file, apply);
+    return result == engine::RecordLoad::Loaded || result == engine::RecordLoad::Restored;
 }
 
 bool SaveSystem::DeleteGameFolder(std::string_view dir) {

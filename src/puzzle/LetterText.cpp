@@ -119,6 +119,15 @@ char16_t LetterText::ToUpper(char16_t c) {
     return c;
 }
 
+bool LetterText::IsLetter(char16_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
+    if (c >= 0xC0 && c <= 0xFF) return c != 0xD7 && c != 0xF7;  // Latin-1 letters, not the signs
+    if (c >= 0x100 && c <= 0x17F) return true;                  // Latin Extended-A
+    if (c == 0x386 || (c >= 0x388 && c <= 0x3CE))               // Greek, with its accented vowels
+        return c != 0x387 && c != 0x38B && c != 0x38D && c != 0x3A2;
+    return c >= 0x400 && c <= 0x45F;                            // basic Cyrillic
+}
+
 std::string LetterText::ToUpper(std::string_view utf8) {
     bool ascii = true;
     for (char ch : utf8) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;

@@ -23,5 +23,8 @@ public:
     // ASCII, Latin-1, Latin Extended-A, basic Greek and Cyrillic. Other code
     // units are returned unchanged.
     static char16_t ToUpper(char16_t letter);
+    // A letter of those same alphabets, in either case: what a table cell may
+    // hold. Digits, marks, blanks, controls and the empty code 0 are not.
+    static bool IsLetter(char16_t letter);
     static std::string ToUpper(std::string_view utf8);
 };

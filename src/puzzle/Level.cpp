@@ -1,6 +1,8 @@
 #include "puzzle/Level.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -32,8 +34,12 @@ void Level::Init(LetterTable table, std::vector<LevelWord> words, std::string le
 }
 
 std::int32_t Level::GetNumberOfNonHiddenWordToFind() const {
-    return static_cast<std::int32_t>(
-        std::ranges::count_if(Words, [](const LevelWord& word) { return word.Availability != WordStatus::Hidden; }));
+    // Finds are kept by text, so two listed entries of one text are one word
+    // to find; counting entries would leave such a level short of completion.
+    std::set<std::string_view> texts;
+    for (const LevelWord& word : Words)
+        if (word.Availability != WordStatus::Hidden) texts.insert(word.Word);
+    return static_cast<std::int32_t>(texts.size());
 }
 
 void Level::OnBeforeSerialize() const {

@@ -31,7 +31,8 @@ public:
     std::vector<LevelWord> Words;
     std::string levelArgument;
 
-    // Entries of Words whose availability is not Hidden.
+    // Distinct texts among the entries of Words whose availability is not
+    // Hidden: the listed words a player has to find.
     std::int32_t GetNumberOfNonHiddenWordToFind() const;
 
     // Table -> entries and sizes (row-major); nothing when Table is absent, so

@@ -1,12 +1,15 @@
 // "GameScene": the classic level's screen (see GameScene.h for the tree).
 #include "scenes/GameScene.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "play/PlayContextBuilder.h"
+#include "play/modes/ClassicPlayMode.h"
 #include "progress/Constants.h"
 #include "scenes/GameSceneLevel.h"
 #include "scenes/GameSceneParts.h"
@@ -15,6 +18,7 @@
 #include "ui/screen/BottomSpaceCalulcator.h"
 #include "ui/screen/CanvasAdjuster.h"
 #include "ui/screen/CanvasHelper.h"
+#include "ui/screen/PortraitColumn.h"
 
 namespace {
 
@@ -36,9 +40,12 @@ engine::GameObject& BuildCanvas(engine::Scene& scene, GameSceneObjects& objects)
     auto& backdrop = background.AddComponent<engine::RawImage>();
     backdrop.SetTexture(scenelook::Backdrop());
     backdrop.SetRaycastTarget(false);
+    backdrop.SetCropToFill(true);  // a portrait picture, whatever the window's shape
 
     engine::GameObject& safeArea = canvas.AddChild(names::SafeArea);
     safeArea.transform().Stretch();
+    // A window on its side shows the portrait layout as a centred column.
+    safeArea.AddComponent<PortraitColumn>();
     // Added once "SafeArea" exists: the helper finds it when it wakes.
     canvas.AddComponent<CanvasHelper>();
 
@@ -50,11 +57,11 @@ engine::GameObject& BuildCanvas(engine::Scene& scene, GameSceneObjects& objects)
 
 }  // namespace
 
-GameSceneObjects BuildGameSceneLayout(engine::Scene& scene) {
+GameSceneObjects BuildGameSceneLayout(engine::Scene& scene, PlayContext& play) {
     GameSceneObjects objects;
     engine::GameObject& safeArea = BuildCanvas(scene, objects);
     gamescene::BuildHeader(safeArea, objects);
-    gamescene::BuildTable(safeArea, objects);
+    gamescene::BuildTable(safeArea, objects, play);
     gamescene::BuildWordList(safeArea, objects);
     // Last, so what flies to the counters draws over the table and the list.
     engine::GameObject& effects = safeArea.AddChild(names::Effects);
@@ -68,10 +75,13 @@ GameSceneObjects BuildGameSceneLayout(engine::Scene& scene) {
     return objects;
 }
 
+GameSceneObjects BuildGameSceneLayout(engine::Scene& scene) { return BuildGameSceneLayout(scene, *PlayContextOf(scene)); }
+
 void RegisterGameScene() {
-    engine::SceneManager::Instance().Register(Constants::GAME_SCENE, [](engine::Scene& scene) {
-        AddClassicLevelSetup(scene);
-        GameSceneObjects objects = BuildGameSceneLayout(scene);
-        AttachClassicLevel(objects);
-    });
+    RegisterPlayScene(Constants::GAME_SCENE, std::make_shared<ClassicPlayMode>(),
+                      [](engine::Scene& scene, const std::shared_ptr<PlayContext>& play) {
+                          AddClassicLevelSetup(scene, play);
+                          GameSceneObjects objects = BuildGameSceneLayout(scene, *play);
+                          AttachClassicLevel(objects, play);
+                      });
 }

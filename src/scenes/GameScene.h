@@ -1,11 +1,15 @@
 #pragma once
 // "GameScene": the classic level's screen. The template lays the screen out
 // and puts the letter table's own components on it; the level's other
-// components are attached to these objects by name (docs/game-scene.md):
+// components are attached to these objects (docs/game-scene.md), each handed
+// the scene's play context:
 //
+//   PlayContext                 ScenePlayContext (classic play)
+//   LevelSetup                  GameSceneInitializer
 //   Canvas                      Canvas, CanvasScaler, CanvasAdjuster, CanvasHelper
 //     Background                RawImage over the whole screen (behind the safe area)
-//     SafeArea                  anchored to the screen's safe area; holds the rest
+//     SafeArea                  anchored to the screen's safe area; holds the rest;
+//                               PortraitColumn (a centred column on a screen on its side)
 //       TopBar
 //         BackButton            Button (round, chevron icon "Icon")
 //         LevelNumber           pill: "Label" (the number), "Caption" ("Level")
@@ -31,6 +35,7 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+struct PlayContext;
 
 namespace GameSceneNames {
 inline constexpr const char* Canvas = "Canvas";
@@ -61,21 +66,29 @@ struct GameSceneObjects {
     engine::GameObject* canvas = nullptr;
     engine::GameObject* background = nullptr;
     engine::GameObject* safeArea = nullptr;
+    engine::GameObject* topBar = nullptr;
     engine::GameObject* backButton = nullptr;
     engine::GameObject* levelNumber = nullptr;
     engine::GameObject* starCounter = nullptr;
     engine::GameObject* title = nullptr;
     engine::GameObject* wordComposer = nullptr;
+    engine::GameObject* gridPanel = nullptr;
     engine::GameObject* grid = nullptr;
     engine::GameObject* lineDrawer = nullptr;
+    engine::GameObject* wordListPanel = nullptr;
     engine::GameObject* wordList = nullptr;
     std::array<engine::GameObject*, 3> wordRows{};
     engine::GameObject* effects = nullptr;
     engine::GameObject* managers = nullptr;
 };
 
-// Builds the screen into `scene`: layout, looks and the letter table's components.
+// Builds the screen into `scene`: layout, looks and the letter table's
+// components, which read the level of `play` (and `play` gets the table's queries).
+GameSceneObjects BuildGameSceneLayout(engine::Scene& scene, PlayContext& play);
+// The same for a scene registered without a play context (the layout on its
+// own): the table reads the scene's context (PlayContextOf).
 GameSceneObjects BuildGameSceneLayout(engine::Scene& scene);
 
-// Registers the "GameScene" template with the scene manager.
+// Registers the "GameScene" template with the scene manager, played as
+// classic levels.
 void RegisterGameScene();

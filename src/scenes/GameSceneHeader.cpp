@@ -94,13 +94,13 @@ void BuildHeader(engine::GameObject& safeArea, GameSceneObjects& objects) {
     BuildBackButton(bar, objects);
     BuildLevelNumber(bar, objects);
     BuildStarCounter(bar, objects);
+    objects.topBar = &bar;
 
     engine::GameObject& title = scenelook::TopBand(safeArea, names::Title, kTitleTop, kTitleHeight, kSideMargin);
     engine::Label& titleLabel = popuplook::Text(title, "", 72, popuplook::kInk, TextAnchor::MiddleCenter, true);
     titleLabel.SetWrap(false);
     titleLabel.SetBestFit(true, 40, 72);
     objects.title = &title;
-
 }
 
 }  // namespace gamescene

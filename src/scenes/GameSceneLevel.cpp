@@ -1,5 +1,6 @@
 #include "scenes/GameSceneLevel.h"
 
+#include "audio/VibrationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
@@ -18,6 +19,7 @@
 #include "play/InGameDataManager.h"
 #include "play/NumberOfLevelsLabelManager.h"
 #include "play/OpeniningAnimation.h"
+#include "play/PlayContext.h"
 #include "play/StarLabelManager.h"
 #include "play/StarParticleEmitterManager.h"
 #include "play/TitleLabelManager.h"
@@ -29,24 +31,30 @@
 
 namespace names = GameSceneNames;
 
-void AddClassicLevelSetup(engine::Scene& scene) {
-    // The first object of the scene: its Awake chooses and loads (or resumes)
-    // the level before any other component of the scene wakes.
-    scene.CreateObject("LevelSetup").AddComponent<GameSceneInitializer>();
+void AddClassicLevelSetup(engine::Scene& scene, const std::shared_ptr<PlayContext>& play) {
+    // Made before the layout: its Awake chooses and loads (or resumes) the
+    // level before any other component of the scene wakes (only the context's
+    // holder comes first, and it does nothing then).
+    scene.CreateObject("LevelSetup").AddComponent<GameSceneInitializer>().playContext = play;
 }
 
-void AttachClassicLevel(GameSceneObjects& o) {
+void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) {
+    const std::shared_ptr<const PlayContext> context = play;
+
     // Subscription order matters: the bar judges a release before the
     // controller records the word, so the selection comes first.
-    o.lineDrawer->AddComponent<LineDrawer>();
-    o.lineDrawer->AddComponent<LineDrawerColorPalletManager>();
-    o.wordComposer->AddComponent<WordComposer>();
+    auto& bar = o.lineDrawer->AddComponent<LineDrawer>();
+    bar.level = &play->level;
+    play->bar = &bar;
+    o.lineDrawer->AddComponent<LineDrawerColorPalletManager>().level = &play->level;
+    o.wordComposer->AddComponent<WordComposer>().level = &play->level;
     o.managers->AddComponent<InputManager>();
 
     // Labels of the level: theme, number, stars.
-    o.title->AddComponent<TitleLabelManager>();
-    o.levelNumber->AddComponent<NumberOfLevelsLabelManager>();
+    o.title->AddComponent<TitleLabelManager>().playContext = context;
+    o.levelNumber->AddComponent<NumberOfLevelsLabelManager>().playContext = context;
     auto& starLabel = o.starCounter->AddComponent<StarLabelManager>();
+    starLabel.playContext = context;
 
     // The background the player's progress calls for, over the layout's backdrop.
     auto& background = o.background->AddComponent<BackgroundManager>();
@@ -56,6 +64,7 @@ void AttachClassicLevel(GameSceneObjects& o) {
     // Stars fly from the found word to the counter's star, which bursts as they land.
     engine::GameObject* counterIcon = o.starCounter->FindChild(names::Icon);
     auto& stars = o.effects->AddComponent<WordFoundStarAniamationManager>();
+    stars.playContext = context;
     stars.finalAniamtionPosition = counterIcon ? counterIcon : o.starCounter;
     if (engine::GameObject* burst = engine::Prefabs::Instantiate(PlayFx::kStarParticleBurst, *stars.finalAniamtionPosition))
         burst->AddComponent<StarParticleEmitterManager>().starAnimationManager = &stars;
@@ -63,22 +72,30 @@ void AttachClassicLevel(GameSceneObjects& o) {
 
     // The controller after everything that must judge a release before it.
     engine::GameObject& managers = *o.managers;
-    managers.AddComponent<GameManager>();
-    managers.AddComponent<InGameDataManager>();
+    managers.AddComponent<GameManager>().playContext = context;
+    managers.AddComponent<InGameDataManager>().playContext = context;
     auto& ending = managers.AddComponent<EndOfTheLevelAnimationManager>();
+    ending.playContext = context;
     ending.starAnimationManager = &stars;
-    managers.AddComponent<GameSceneSoundManager>();
+    auto& sounds = managers.AddComponent<GameSceneSoundManager>();
+    sounds.playContext = context;
+    sounds.starAnimationManager = &stars;
+    managers.AddComponent<VibrationManager>();
     auto& opening = managers.AddComponent<OpeniningAnimation>();
-    for (const char* path : {"Canvas/SafeArea/TopBar", "Canvas/SafeArea/Title", "Canvas/SafeArea/GridArea/GridPanel",
-                             "Canvas/SafeArea/WordListPanel"})
-        if (engine::GameObject* popIn = o.canvas->GetScene().FindByPath(path)) opening.objectsToPopIn.emplace_back(popIn);
+    for (engine::GameObject* popIn : {o.topBar, o.title, o.gridPanel, o.wordListPanel})
+        if (popIn) opening.objectsToPopIn.emplace_back(popIn);
 
-    o.backButton->AddComponent<GameSceneBackButton>().button = o.backButton->GetComponent<engine::Button>();
+    auto& back = o.backButton->AddComponent<GameSceneBackButton>();
+    back.button = o.backButton->GetComponent<engine::Button>();
+    back.playContext = context;
 
     // The word list after the grid, then its crosser, then the restore of a
     // resumed level's finds (each needs the one before it at Start).
     auto& words = o.wordList->AddComponent<WordsDisplayer>();
+    words.playContext = context;
     for (engine::GameObject* row : o.wordRows) words.lines.emplace_back(row);
-    managers.AddComponent<WordCrosserManager>();
-    managers.AddComponent<GridWordsRestored>();
+    auto& crosser = managers.AddComponent<WordCrosserManager>();
+    auto& restore = managers.AddComponent<GridWordsRestored>();
+    restore.playContext = context;
+    restore.wordCrosser = &crosser;
 }

@@ -6,6 +6,7 @@ namespace engine {
 class GameObject;
 }
 struct GameSceneObjects;
+struct PlayContext;
 
 namespace gamescene {
 
@@ -23,8 +24,9 @@ inline constexpr float kGridAreaGap = 28;    // between the grid area and the wo
 
 // Back button, level number, star counter and title.
 void BuildHeader(engine::GameObject& safeArea, GameSceneObjects& objects);
-// The live word, the letter table in its panel with its components, and the bar layer.
-void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects);
+// The live word, the letter table in its panel with its components (reading
+// the context's level; the context gets the table's queries), and the bar layer.
+void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects, PlayContext& play);
 // The word list's panel and its three rows.
 void BuildWordList(engine::GameObject& safeArea, GameSceneObjects& objects);
 

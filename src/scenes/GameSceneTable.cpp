@@ -10,6 +10,7 @@
 #include "grid/GridGenerator.h"
 #include "grid/GridUIConfiguration.h"
 #include "grid/GridUtility.h"
+#include "play/PlayContext.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/GridAreaFitter.h"
@@ -61,7 +62,7 @@ void BuildComposer(engine::GameObject& panel, GameSceneObjects& objects) {
 
 }  // namespace
 
-void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects) {
+void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects, PlayContext& play) {
     // The band between the title and the word list.
     engine::GameObject& area = safeArea.AddChild(names::GridArea);
     engine::RectTransform& areaRect = area.transform();
@@ -87,6 +88,7 @@ void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects) {
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
     auto& generator = grid.AddComponent<GridGenerator>();
     generator._gridElement = &GridCellTemplate::Build;
+    generator.level = &play.level;
 
     auto& fitter = panel.AddComponent<GridAreaFitter>();
     fitter.grid = &layout;
@@ -98,7 +100,9 @@ void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects) {
     cellSize.ratioMode = AdjustGridLayoutCellSize::RatioMode::Fixed;
     cellSize.cellRatio = 1;
     grid.AddComponent<GridUIConfiguration>();
-    grid.AddComponent<GridUtility>();
+    auto& queries = grid.AddComponent<GridUtility>();
+    queries.level = &play.level;
+    play.grid = &queries;
 
     BuildComposer(panel, objects);
 
@@ -107,6 +111,7 @@ void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects) {
     bars.transform().Stretch();
     generator.lineDrawManager = &bars;
 
+    objects.gridPanel = &panel;
     objects.grid = &grid;
     objects.lineDrawer = &bars;
 }
@@ -149,6 +154,7 @@ void BuildWordList(engine::GameObject& safeArea, GameSceneObjects& objects) {
         widths.ratioMode = AdjustGridLayoutCellSize::RatioMode::Free;
         objects.wordRows[i] = &row;
     }
+    objects.wordListPanel = &panel;
     objects.wordList = &list;
 }
 

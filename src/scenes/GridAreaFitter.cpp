@@ -72,7 +72,8 @@ void GridAreaFitter::Start() {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(layout->transform());
 }
 
-void GridAreaFitter::LateUpdate() {
-    // Before this frame's layout pass: a rebuilt level or a turned screen is laid out at once.
+void GridAreaFitter::ControlLayout() {
+    // Inside the layout pass, before the table places its cells: a rebuilt
+    // level or a resized screen is laid out in the frame that sees it.
     if (CurrentKey() != fitted_) Fit();
 }

@@ -10,18 +10,16 @@
 // It reads the column count and the cells from the grid layout, so it must
 // start after the grid generator has built the cells (add it after); it then
 // sizes the cells and lays the table out at once, before anything measures a
-// cell. It fits again whenever the area, the columns or the rows change.
+// cell. It fits again whenever the area, the columns or the rows change, in
+// the layout pass that sees the change (a resized window is drawn fitted at once).
 #include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/LayoutGroup.h"
 
-namespace engine {
-class GridLayoutGroup;
-}
-
-class GridAreaFitter final : public engine::Component {
+class GridAreaFitter final : public engine::LayoutSelfController {
 public:
     // The letter table's layout (a child of this object, stretched over it).
     engine::Ref<engine::GridLayoutGroup> grid;
@@ -37,9 +35,11 @@ public:
     static float CellFor(engine::Vec2 area, int columns, int rows, const engine::GridLayoutGroup& layout,
                          float maxCell);
 
+    // Fits again when the area, the columns or the rows changed since the last fit.
+    void ControlLayout() override;
+
 protected:
     void Start() override;
-    void LateUpdate() override;
 
 private:
     struct Key {

@@ -16,6 +16,7 @@
 #include "ui/animations/ScreenTranstion.h"
 #include "ui/screen/CanvasAdjuster.h"
 #include "ui/screen/CanvasHelper.h"
+#include "ui/screen/PortraitColumn.h"
 
 namespace {
 
@@ -34,9 +35,11 @@ void BuildHome(engine::Scene& scene) {
     auto& backdrop = background.AddComponent<engine::RawImage>();
     backdrop.SetTexture(scenelook::Backdrop());
     backdrop.SetRaycastTarget(false);
+    backdrop.SetCropToFill(true);  // a portrait picture, whatever the window's shape
 
     engine::GameObject& safeArea = canvas.AddChild("SafeArea");
     safeArea.transform().Stretch();
+    safeArea.AddComponent<PortraitColumn>();
     canvas.AddComponent<CanvasHelper>();
 
     // A round badge with the initial, the name and a line about the game.

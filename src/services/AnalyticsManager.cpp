@@ -8,13 +8,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Network.h"
 #include "services/AnalyticsSupport.h"
-
-engine::Ref<AnalyticsManager> AnalyticsManager::_instance;
-bool AnalyticsManager::created = false;
 
 namespace {
 
@@ -48,16 +43,6 @@ private:
 
 }  // namespace
 
-AnalyticsManager::~AnalyticsManager() { Forget(); }
-
-AnalyticsManager& AnalyticsManager::Instance() {
-    if (AnalyticsManager* existing = _instance.Get()) return *existing;
-    created = true;
-    engine::GameObject& owner = engine::SceneManager::Instance().PersistentScene().CreateObject("AnalyticsManager");
-    _instance = &owner.AddComponent<AnalyticsManager>();
-    return *_instance.Get();
-}
-
 void AnalyticsManager::Initilise(std::optional<std::string> environmentName_, FinishCallback onFinish,
                                  ErrorCallback onError) {
     environmentName = std::move(environmentName_);
@@ -65,29 +50,10 @@ void AnalyticsManager::Initilise(std::optional<std::string> environmentName_, Fi
     onInitialisationError = std::move(onError);
 }
 
-void AnalyticsManager::Awake() {
-    if (AnalyticsManager* existing = _instance.Get(); existing && existing != this) {
-        engine::Log::Warning("AnalyticsManager: a second instance was removed");
-        engine::Destroy(this);
-        return;
-    }
-    _instance = this;
-    created = true;
-}
-
 void AnalyticsManager::Start() {
     if (IsDestroyPending() || startUpRunning_) return;
     startUpRunning_ = true;
     StartUp(engine::Ref<AnalyticsManager>(this));
-}
-
-void AnalyticsManager::OnDestroy() { Forget(); }
-
-void AnalyticsManager::Forget() {
-    if (_instance.Raw() == this) {
-        _instance.Reset();
-        created = false;
-    }
 }
 
 engine::Task AnalyticsManager::StartUp(engine::Ref<AnalyticsManager> self) {

@@ -12,21 +12,17 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/time/Task.h"
 #include "services/AnalyticsService.h"
 
-class AnalyticsManager : public engine::Component {
+class AnalyticsManager : public engine::Singleton<AnalyticsManager> {
 public:
+    static constexpr const char* kObjectName = "AnalyticsManager";
+
     using FinishCallback = std::function<void()>;
     using ErrorCallback = std::function<void(const std::string& reason)>;
-
-    ~AnalyticsManager() override;
-
-    static AnalyticsManager& Instance();
-    // True while an instance exists (it prevents a second one).
-    static bool IsCreated() { return created; }
 
     // Settings for the start-up that runs when the component starts; the
     // launch sequence passes none for all three.
@@ -58,22 +54,16 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     static engine::Task StartUp(engine::Ref<AnalyticsManager> self);
     bool CanSend() const;
     void Send(const char* eventName, AnalyticsParams params) const;
-    void Forget();
 
     std::optional<std::string> environmentName;
     FinishCallback onInitialisationFinish;
     ErrorCallback onInitialisationError;
     bool _isInitialzied = false;
     bool startUpRunning_ = false;
-
-    static engine::Ref<AnalyticsManager> _instance;
-    static bool created;
 };

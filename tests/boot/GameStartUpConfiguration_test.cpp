@@ -105,7 +105,7 @@ private:
     nlohmann::ordered_json savedRecord_;
 };
 
-TEST_F(GameStartUpConfigurationTest, RunsOnceThroughTheLaunchHookAfterTheFirstScene) {
+TEST_F(GameStartUpConfigurationTest, RunsOnceThroughTheLaunchHook) {
     engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
     EXPECT_FALSE(Prefs().HasKey(ConstantsPlayerPrefs::FIRST_STARTUP));
     engine::LaunchSteps::RunOnce();
@@ -170,6 +170,32 @@ TEST_F(GameStartUpConfigurationTest, LaterLaunches) {
         if (c.musicPlays) {
             EXPECT_EQ(SoundManager::Instance().CurrentMusic(), SoundManager::Music::Game);
         }
+    }
+}
+
+TEST_F(GameStartUpConfigurationTest, LaterDaysCountFromTheLastSessionNotFromInstallation) {
+    GameStartUpConfiguration::GameStartUpInitialization();  // installed on day 162
+    ASSERT_EQ(Prefs().GetInt(PelmorGames::TimeManagement::K_DAY), 162);
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } ways[] = {
+        {"sent to the background", [this] { App().SetPaused(true); }},
+        {"focus lost", [this] { App().SetFocused(false); }},
+        {"quit", [this] { App().quitting.Raise(); }},
+    };
+    std::int64_t now = kPinnedTime;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        now += 2 * 86400;  // played again two days later, and left
+        engine::Clock::Pin(now);
+        Relaunch();
+        EXPECT_EQ(PelmorGames::TimeManagement::DayPassed(false), 2) << "a new day since the last session";
+        way.leave();
+        EXPECT_EQ(Prefs().GetInt(PelmorGames::TimeManagement::K_DAY), engine::Clock::UtcNow().dayOfYear);
+        EXPECT_EQ(PelmorGames::TimeManagement::DayPassed(false), 0);
+        App().SetPaused(false);
+        App().SetFocused(true);
     }
 }
 

@@ -22,6 +22,8 @@
 #include "grid/GridUIConfiguration.h"
 #include "grid/GridUtility.h"
 #include "grid/LevelUIConfiguration.h"
+#include "grid/LineDrawer.h"
+#include "grid/WordComposer.h"
 #include "progress/GameplayData.h"
 #include "puzzle/LetterText.h"
 #include "support/GridTestScene.h"
@@ -185,12 +187,13 @@ TEST_F(GridSceneTest, ReadersStartingBeforeTheGridStillSeeEveryCell) {
         root.AddComponent<engine::Canvas>();
         root.AddComponent<engine::CanvasScaler>();
         utility = &root.AddComponent<GridUtility>();
+        utility->level = &GameplayData::Shared();
         grid = &root.AddChild("Grid");
         grid->transform().SetSizeDelta({600, 600});
         auto& layout = grid->AddComponent<engine::GridLayoutGroup>();
         layout.cellSize = {200, 200};
         grid->AddComponent<GridUIConfiguration>();
-        grid->AddComponent<GridGenerator>();
+        grid->AddComponent<GridGenerator>().level = &GameplayData::Shared();
     });
     engine::SceneManager::Instance().LoadSceneNow("ReadersFirst");
     engine::Application::Instance().StepFrames(1);
@@ -201,6 +204,41 @@ TEST_F(GridSceneTest, ReadersStartingBeforeTheGridStillSeeEveryCell) {
     EXPECT_EQ(utility->GetWordFromSelecition(cell(0, 2), cell(2, 0)), "TOE");
     const float expected = static_cast<float>(LevelUIConfiguration::Load().GetFontSize(3));
     EXPECT_EQ(grid->Child(4)->GetComponent<CellManager>()->label()->fontSize(), expected);
+}
+
+// The table's parts read only the level they are handed: a scene that hands
+// them none gets an empty table and a warning from each part, never the
+// letters of whatever level happens to be in play.
+TEST_F(GridSceneTest, PartsHandedNoLevelStayEmptyAndSaySo) {
+    const Level level = LevelFromRows({"CAT", "DOG", "EEL"});
+    GameplayData::Shared().Init("InPlayElsewhere", *level.Table, {}, "", 0);
+    testsupport::LogCapture log;
+    GridUtility* utility = nullptr;
+    engine::GameObject* grid = nullptr;
+    engine::SceneManager::Instance().Register("NoLevelHanded", [&](engine::Scene& s) {
+        engine::GameObject& root = s.CreateObject("Canvas");
+        root.AddComponent<engine::Canvas>();
+        root.AddComponent<engine::CanvasScaler>();
+        grid = &root.AddChild("Grid");
+        grid->transform().SetSizeDelta({600, 600});
+        grid->AddComponent<engine::GridLayoutGroup>().cellSize = {200, 200};
+        grid->AddComponent<GridUIConfiguration>();
+        grid->AddComponent<GridGenerator>();
+        utility = &grid->AddComponent<GridUtility>();
+        root.AddChild("LineDrawer").AddComponent<LineDrawer>();
+        engine::GameObject& composer = root.AddChild("WordComposer");
+        composer.AddChild("Label").AddComponent<engine::Label>();
+        composer.AddComponent<WordComposer>();
+    });
+    engine::SceneManager::Instance().LoadSceneNow("NoLevelHanded");
+    engine::Application::Instance().StepFrames(1);
+
+    EXPECT_TRUE(CellsInChildOrder(*grid).empty());
+    EXPECT_TRUE(utility->GridElements().empty());
+    EXPECT_FALSE(utility->IsWithinBorde(Vec2{0, 0}));
+    for (const std::string said : {"GridGenerator: \"Canvas/Grid\"", "GridUtility: \"Canvas/Grid\"",
+                                   "LineDrawer: \"Canvas/LineDrawer\"", "WordComposer: \"Canvas/WordComposer\""})
+        EXPECT_TRUE(log.Has(said + " was given no level")) << said;
 }
 
 TEST_F(GridSceneTest, ALevelWithoutATableLeavesAnEmptyGrid) {

@@ -93,7 +93,7 @@ TEST_F(TouchInput, NothingIsRaisedWhileAPopupIsOpenAndTheTouchGoesOnAfterwards) 
     // Any popup will do: the plainest one, shown as it is.
     struct PlainPopup : Popup {};
     Popup& popup = popupObject.AddComponent<PlainPopup>();
-    ASSERT_NE(PopupManager::Instance().OpenPopup(popup, false, false), nullptr);
+    ASSERT_NE(PopupManager::Instance().OpenPopup(popup), nullptr);
     ASSERT_NE(PopupManager::Instance().CurrentActivePopup(), nullptr);
     events.seen.clear();
 
@@ -107,6 +107,74 @@ TEST_F(TouchInput, NothingIsRaisedWhileAPopupIsOpenAndTheTouchGoesOnAfterwards) 
     Touch(engine::TouchPhase::Moved, {0, 2});
     Release({0, 2});
     EXPECT_EQ(events.seen, (Strings{"move 0,2", "stop 0,2"}));
+}
+
+// What a finger does while a popup is open, and what follows once it closes.
+enum class UnderPopup { Lift, Cancel, LiftAndPressAgain, Hold };
+struct PopupCase {
+    const char* name;
+    UnderPopup finger;
+    Strings whileOpen;      // events while the popup is open
+    Strings afterClosing;   // events from a move to (0,2), then a lift there
+};
+
+TEST_F(TouchInput, ADragLiftedUnderAPopupIsDroppedAndNeverJudged) {
+    const PopupCase cases[] = {
+        {"lifted: dropped at once, nothing when it closes", UnderPopup::Lift, {"abandon"}, {}},
+        {"cancelled: the same", UnderPopup::Cancel, {"abandon"}, {}},
+        {"lifted and pressed again: the new touch began under the popup, so it selects nothing",
+         UnderPopup::LiftAndPressAgain,
+         {"abandon"},
+         {}},
+        {"held: the drag goes on", UnderPopup::Hold, {}, {"move 0,2", "stop 0,2"}},
+    };
+    struct PlainPopup : Popup {};
+    for (const PopupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press({{0, 0}, {0, 1}});
+        engine::GameObject& popupObject = scene.canvas->AddChild("TestPopup");
+        Popup& popup = popupObject.AddComponent<PlainPopup>();
+        ASSERT_NE(PopupManager::Instance().OpenPopup(popup), nullptr);
+        events.seen.clear();
+        switch (c.finger) {
+            case UnderPopup::Lift: Release({0, 1}); break;
+            case UnderPopup::Cancel: Touch(engine::TouchPhase::Canceled, {0, 1}); break;
+            case UnderPopup::LiftAndPressAgain:
+                Release({0, 1});
+                Touch(engine::TouchPhase::Began, {0, 0});
+                break;
+            case UnderPopup::Hold: Touch(engine::TouchPhase::Moved, {0, 3}); break;
+        }
+        Frame(3);
+        EXPECT_EQ(events.seen, c.whileOpen);
+        EXPECT_EQ(Bars().size(), c.finger == UnderPopup::Hold ? 1u : 0u) << "a dropped drag leaves no bar";
+        EXPECT_EQ(composer->label()->text(), c.finger == UnderPopup::Hold ? "CA" : "") << "nor its letters";
+
+        PopupManager::Instance().ClosePopup(popup, true);
+        Frame(60);
+        ASSERT_EQ(PopupManager::Instance().CurrentActivePopup(), nullptr);
+        events.seen.clear();
+        Touch(engine::TouchPhase::Moved, {0, 2});
+        Release({0, 2});
+        EXPECT_EQ(events.seen, c.afterClosing);
+
+        // The next touch is a drag of its own.
+        events.seen.clear();
+        Drag({{1, 0}, {1, 1}});
+        EXPECT_EQ(events.seen, (Strings{"first 1,0", "move 1,1", "stop 1,1"}));
+    }
+}
+
+TEST_F(TouchInput, ADragWhoseLiftWentUnseenIsDroppedAtTheNextFrame) {
+    Press({{0, 0}, {0, 1}});
+    input->SetEnabled(false);
+    Release({0, 1});
+    input->SetEnabled(true);
+    events.seen.clear();
+    Frame();
+    EXPECT_EQ(events.seen, (Strings{"abandon"}));
+    Drag({{1, 0}, {1, 1}});
+    EXPECT_EQ(events.seen, (Strings{"abandon", "first 1,0", "move 1,1", "stop 1,1"}));
 }
 
 TEST_F(TouchInput, NothingIsRaisedOnceTheLevelIsComplete) {

@@ -85,6 +85,46 @@ TEST_F(LocalisedTextBehaviourTest, TextSetByCodeStaysUntilItsOwnerSetsItAgain) {
     EXPECT_EQ(byCode.text(), "Hello");
 }
 
+// A price label: the template gives it its key, code fills in the price.
+// Hiding and showing it again must keep the price unless the language changed
+// meanwhile, in which case the key's text in the new language comes back.
+TEST_F(LocalisedTextBehaviourTest, ShowingALabelAgainKeepsATextFilledInByCode) {
+    struct Case {
+        const char* name;
+        bool popupLabel;
+        bool languageChangedWhileHidden;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"same language: the filled-in price stays", false, false, "Unlock for 50 coins"},
+        {"language changed: the key's text in the new language", false, true, "Sblocca per {coin} monete"},
+        {"popup label, same language: stays", true, false, "Unlock for 50 coins"},
+        {"popup label, language changed: catches up", true, true, "Un grande affare"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalisationManager::SetCurrentLanguage(LangCode::EN);
+        engine::Label& label = c.popupLabel ? Element<PopupLocalisedTextBehaviour>(c.name, "quoted")
+                                            : Element<LocalisedTextBehaviour>(c.name, "price");
+        Frames(1);
+        auto hideAndShow = [this, &label](bool changeLanguage) {
+            label.gameObject().SetActive(false);
+            Frames(1);
+            if (changeLanguage) LocalisationManager::SetCurrentLanguage(LangCode::IT);
+            label.gameObject().SetActive(true);
+            Frames(1);
+        };
+        label.SetText("Unlock for 50 coins");
+        hideAndShow(c.languageChangedWhileHidden);
+        EXPECT_EQ(label.text(), c.expected);
+        // Once more, the language as it is now: nothing is rewritten.
+        label.SetText("Unlock for 60 coins");
+        hideAndShow(false);
+        EXPECT_EQ(label.text(), "Unlock for 60 coins");
+        engine::DestroyImmediate(&label.gameObject());
+    }
+}
+
 TEST_F(LocalisedTextBehaviourTest, SetTextKeyShowsTheNewKeyAtOnce) {
     engine::Label& label = Element<LocalisedTextBehaviour>("Title", "greeting");
     auto& behaviour = *label.gameObject().GetComponent<LocalisedTextBehaviour>();

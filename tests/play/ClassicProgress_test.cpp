@@ -6,9 +6,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "ControllerFixture.h"
 #include "engine/storage/RecordFile.h"
+#include "play/modes/ArcadePlayMode.h"
+#include "play/modes/CategoryPlayMode.h"
+#include "play/modes/ClassicPlayMode.h"
+#include "play/modes/MatchPlayMode.h"
+#include "play/modes/TutorialPlayMode.h"
 #include "progress/GameDataUtility.h"
 #include "support/LogCapture.h"
 
@@ -49,14 +55,46 @@ protected:
     }
 };
 
-TEST_F(ClassicProgressTest, EmptyCurrentLevelNameStartsTheFirstLevelFresh) {
-    testsupport::WriteFile(DataFile("gamedata.json"), R"({"currentLevelName": ""})");
-    Open("GameScene");
-    EXPECT_EQ(GameData::Shared().currentLevelName, Names().front());
-    EXPECT_EQ(GameplayData::Shared().levelName, Names().front());
-    EXPECT_EQ(GameplayData::Shared().StarsGained, 0);
-    EXPECT_FALSE(GameplayData::Shared().Words.empty());
-    EXPECT_EQ(ReadJson(DataFile("levelData.json"))["levelName"], Names().front()) << "written at once";
+TEST_F(ClassicProgressTest, CurrentLevelThatIsNoClassicLevelIsRepairedToTheProgressAndSaved) {
+    const std::size_t count = Names().size();
+    const struct {
+        const char* name;
+        std::string currentLevelName;
+        std::int32_t levelsCompleted;
+        std::size_t expected;  // index in the level list
+        bool savedFinds;       // "levelData.json" holds finds of the expected level
+    } cases[] = {
+        {"a new player", "", 1, 0, false},
+        {"empty, three levels on", "", 3, 2, false},
+        {"unknown, three levels on", "Level_Gone", 3, 2, false},
+        {"a name in the wrong case", "level_2", 2, 1, false},
+        {"empty, past the last level", "", static_cast<std::int32_t>(count) + 2, 1, false},
+        {"empty, with finds saved on the level it stands at", "", 3, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(DataFile("levelData.json"));
+        if (c.savedFinds) {
+            ASSERT_TRUE(GameDataUtility::LoadLevel(Names()[c.expected]));
+            GameplayData::Shared().UsedDidFoundAWord(ListedWords().front());
+            ASSERT_TRUE(GameDataUtility::SaveLevelData());
+        }
+        nlohmann::json saved = {{"currentLevelName", c.currentLevelName},
+                                {"<LevelsCompleted>k__BackingField", c.levelsCompleted}};
+        testsupport::WriteFile(DataFile("gamedata.json"), saved.dump());
+        GameplayData::Shared().Init("Elsewhere", LetterTable(1, 1), {}, "", 9);
+        Open("GameScene");
+
+        const std::string& expected = Names()[c.expected];
+        EXPECT_EQ(GameData::Shared().currentLevelName, expected);
+        EXPECT_EQ(GameData::Shared().LevelsCompleted, c.levelsCompleted) << "the progress is kept";
+        EXPECT_EQ(GameplayData::Shared().levelName, expected);
+        EXPECT_FALSE(GameplayData::Shared().Words.empty());
+        EXPECT_EQ(GameplayData::Shared().WordsFound.size(), c.savedFinds ? 1u : 0u);
+        EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["currentLevelName"], expected) << "the repair is saved at once";
+        EXPECT_EQ(ReadJson(DataFile("levelData.json"))["levelName"], expected);
+        Open("HomeScene");
+    }
 }
 
 TEST_F(ClassicProgressTest, LevelSavedUnderAnotherNameIsIgnoredAndTheCurrentOneStartsFresh) {
@@ -85,6 +123,7 @@ TEST_F(ClassicProgressTest, EveryWayOfLeavingSavesBothFiles) {
         Open("GameScene");
         const LevelWord word = ListedWords().front();
         Drag(word);
+        GameDataUtility::WaitForSaves();  // the save of the find itself
         std::filesystem::remove(DataFile("gamedata.json"));
         std::filesystem::remove(DataFile("levelData.json"));
         // Coming back is no reason to write.
@@ -152,7 +191,7 @@ TEST_F(ClassicProgressTest, CompletionAdvancesAndTheNextStartBeginsTheNextLevelF
 }
 
 TEST_F(ClassicProgressTest, ArcadeAndTutorialLevelsLeaveTheUnfinishedClassicLevelAlone) {
-    for (const char* otherScene : {"GameArcadeScene", "TutorialScene"}) {
+    for (const char* otherScene : {"GameArcadeScene", "TutorialScene", "GameCategoryScene", "MultiplayerScene"}) {
         const bool arcade = std::string(otherScene) == "GameArcadeScene";
         RegisterLevelScene(otherScene, {.progressKeeper = true});
         Open("GameScene");
@@ -188,7 +227,164 @@ TEST_F(ClassicProgressTest, ArcadeAndTutorialLevelsLeaveTheUnfinishedClassicLeve
     }
 }
 
+// A crash must not cost the finds made since the scene opened: both files
+// follow every find and the completion without the scene being left.
+TEST_F(ClassicProgressTest, EveryFindAndTheCompletionAreSavedAsTheyHappen) {
+    Open("GameScene");
+    const std::vector<LevelWord> listed = ListedWords();
+    ASSERT_GE(listed.size(), 2u);
+    for (std::size_t i = 0; i + 1 < listed.size(); ++i) {
+        Drag(listed[i]);
+        GameDataUtility::WaitForSaves();
+        const nlohmann::json levelData = ReadJson(DataFile("levelData.json"));
+        ASSERT_EQ(levelData["<WordsFound>k__BackingField"].size(), i + 1) << listed[i].Word;
+        EXPECT_EQ(levelData["<WordsFound>k__BackingField"][i]["<Word>k__BackingField"], listed[i].Word);
+        EXPECT_EQ(levelData["<StarsGained>k__BackingField"], GameplayData::Shared().StarsGained);
+        EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["currentLevelName"], Names()[1]) << listed[i].Word;
+    }
+    Drag(listed.back());
+    GameDataUtility::WaitForSaves();
+    const nlohmann::json gameData = ReadJson(DataFile("gamedata.json"));
+    EXPECT_EQ(gameData["currentLevelName"], Names()[2]);
+    EXPECT_EQ(gameData["<LevelsCompleted>k__BackingField"], 3);
+
+    // The process dies here: what is on disk now is all the next launch gets.
+    const std::string gameDataLeft = Read(DataFile("gamedata.json")), levelDataLeft = Read(DataFile("levelData.json"));
+    Open("HomeScene");
+    testsupport::WriteFile(DataFile("gamedata.json"), gameDataLeft);
+    testsupport::WriteFile(DataFile("levelData.json"), levelDataLeft);
+    ForgetEverythingButTheFiles();
+    Open("GameScene");
+    EXPECT_EQ(GameData::Shared().LevelsCompleted, 3);
+    EXPECT_EQ(GameplayData::Shared().levelName, Names()[2]);
+    EXPECT_TRUE(GameplayData::Shared().WordsFound.empty());
+}
+
+// What the last moments of the process (a fatal error) save: the player
+// record always, the level only where it is a classic one.
+TEST_F(ClassicProgressTest, SavingEverythingNowWritesWhatTheSceneKeeps) {
+    const struct {
+        const char* scene;
+        bool levelWritten;
+    } cases[] = {{"GameScene", true}, {"GameArcadeScene", false}, {"TutorialScene", false}};
+    for (const auto& c : cases) {
+        RegisterLevelScene(c.scene, c.levelWritten ? kClassic : SceneParts{.progressKeeper = true});
+        Open(c.scene);
+        GameDataUtility::WaitForSaves();
+        for (const char* file : {"gamedata.json", "levelData.json"}) std::filesystem::remove(DataFile(file));
+        GameData::Shared().SetCoins(GameData::Shared().Coins() + 7);
+
+        EXPECT_TRUE(GameDataUtility::SaveEverythingNow()) << c.scene;
+        EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["_coins"], GameData::Shared().Coins()) << c.scene;
+        EXPECT_EQ(std::filesystem::exists(DataFile("levelData.json")), c.levelWritten) << c.scene;
+        Open("HomeScene");
+    }
+}
+
+// The scene's mode, not its name, tells whether its level takes the place of
+// the unfinished classic level and whether completing it is a classic step.
+TEST_F(ClassicProgressTest, WhatASceneSavesAndAdvancesIsItsModesChoiceNotItsName) {
+    const struct {
+        const char* scene;
+        std::shared_ptr<const PlayMode> mode;
+        bool levelWritten;
+        bool advances;
+    } cases[] = {
+        {"GameScene", std::make_shared<ArcadePlayMode>(), false, false},
+        {"GameScene", std::make_shared<TutorialPlayMode>(), false, true},
+        {"GameScene", std::make_shared<CategoryPlayMode>(), false, true},
+        {"GameScene", std::make_shared<MatchPlayMode>(), false, true},
+        {"Stage", std::make_shared<ClassicPlayMode>(), true, true},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.scene) + " played as " + std::string(c.mode->Name());
+        RegisterLevelScene("GameScene", kClassic);
+        Open("GameScene");
+        Drag(ListedWords().front());
+        Open("HomeScene");
+        const std::string classic = Read(DataFile("levelData.json"));
+        const std::int32_t levelsCompleted = GameData::Shared().LevelsCompleted;
+
+        RegisterLevelScene(c.scene, c.mode, {.progressKeeper = true});
+        const Level other = FarmLevel();
+        GameplayData::Shared().Init("Other Level", *other.Table, other.Words, "", 0);
+        Open(c.scene);
+        for (const LevelWord& word : ListedWords()) Drag(word);
+        ASSERT_EQ(std::ranges::count(log, "complete"), 1) << what;
+        EXPECT_EQ(GameData::Shared().LevelsCompleted, levelsCompleted + (c.advances ? 1 : 0)) << what;
+        GameDataUtility::WaitForSaves();
+        EXPECT_EQ(Read(DataFile("levelData.json")) != classic, c.levelWritten) << what << ": saved as it was played";
+
+        std::filesystem::remove(DataFile("levelData.json"));
+        EXPECT_TRUE(GameDataUtility::SaveEverythingNow()) << what;
+        EXPECT_EQ(std::filesystem::exists(DataFile("levelData.json")), c.levelWritten) << what << ": saved at the end";
+        Open("HomeScene");
+        EXPECT_EQ(std::filesystem::exists(DataFile("levelData.json")), c.levelWritten) << what << ": saved on leaving";
+        log.clear();
+    }
+}
+
+// "gamedata.json" found damaged at launch, with its backup there or lost too.
+TEST_F(ClassicProgressTest, ADamagedPlayerRecordNeverCostsTheLevelInPlay) {
+    const struct Damage {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> apply;
+    } damages[] = {
+        {"Truncated", [](const std::filesystem::path& f) {
+             const std::string text = engine::ReadTextFile(f).value_or("");
+             testsupport::WriteFile(f, text.substr(0, text.size() / 3));
+         }},
+        {"Garbage", [](const std::filesystem::path& f) { testsupport::WriteFile(f, "\x7f""ELF\x02\x01 not a record"); }},
+        {"Folder", [](const std::filesystem::path& f) {
+             std::filesystem::remove(f);
+             std::filesystem::create_directories(f / "inside");
+         }},
+        {"WrongTypes", [](const std::filesystem::path& f) {
+             testsupport::WriteFile(f, R"({"currentLevelName":["Level_2"],"<LevelsCompleted>k__BackingField":"two",)"
+                                       R"("_coins":{"n":5}})");
+         }},
+    };
+    for (const Damage& damage : damages) {
+        for (const bool backupLost : {false, true}) {
+            const std::string what = std::string(damage.name) + (backupLost ? ", backup lost" : ", backup kept");
+            GameData::Shared().currentLevelName = Names()[1];
+            GameData::Shared().LevelsCompleted = 2;
+            GameData::Shared().SetCoins(321);
+            Open("GameScene");
+            const std::vector<LevelWord> listed = ListedWords();
+            Drag(listed[0]);
+            Drag(listed[1]);
+            Open("HomeScene");
+            const std::string levelData = Read(DataFile("levelData.json"));
+
+            damage.apply(DataFile("gamedata.json"));
+            if (backupLost) std::filesystem::remove(DataFile("gamedata.json.bak"));
+            ForgetEverythingButTheFiles();
+            GameData::Shared().currentLevelName = "";  // the shipped record's
+            GameData::Shared().SetCoins(200);
+            Open("GameScene");
+
+            EXPECT_EQ(GameData::Shared().currentLevelName, Names()[1]) << what;
+            EXPECT_EQ(GameData::Shared().LevelsCompleted, 2) << what;
+            if (!backupLost) {
+                EXPECT_EQ(GameData::Shared().Coins(), 321) << what;
+            }
+            EXPECT_EQ(GameplayData::Shared().levelName, Names()[1]) << what;
+            EXPECT_EQ(GameplayData::Shared().WordsFound.size(), 2u) << what << ": the finds are resumed";
+            EXPECT_EQ(Read(DataFile("levelData.json")), levelData) << what << ": the level in play is not replaced";
+            EXPECT_TRUE(std::filesystem::exists(DataFile("gamedata.json.corrupt"))) << what;
+
+            Open("HomeScene");
+            for (const char* file : {"gamedata.json", "gamedata.json.bak", "gamedata.json.corrupt", "levelData.json",
+                                     "levelData.json.bak"})
+                std::filesystem::remove_all(DataFile(file));
+        }
+    }
+}
+
 TEST_F(ClassicProgressTest, CurrentLevelWithoutAResourceFallsBackToTheFirstLevel) {
+    // Listed, but its resource is gone (a renamed level).
+    GameData::Shared().gameLevelsNames.insert(GameData::Shared().gameLevelsNames.begin() + 1, "Level_Gone");
     GameData::Shared().currentLevelName = "Level_Gone";
     testsupport::LogCapture lines(engine::LogLevel::Error);
     Open("GameScene");
@@ -196,6 +392,7 @@ TEST_F(ClassicProgressTest, CurrentLevelWithoutAResourceFallsBackToTheFirstLevel
     EXPECT_EQ(GameData::Shared().currentLevelName, Names().front());
     EXPECT_EQ(GameplayData::Shared().levelName, Names().front());
     EXPECT_FALSE(GameplayData::Shared().Words.empty());
+    EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["currentLevelName"], Names().front()) << "the choice is saved";
 }
 
 TEST_F(ClassicProgressTest, UnreadableLevelFileIsKeptAsideAndTheCurrentLevelStartsFresh) {

@@ -33,7 +33,9 @@
 #include "play/GameManager.h"
 #include "play/GameSceneInitializer.h"
 #include "play/InGameDataManager.h"
+#include "play/PlayContextBuilder.h"
 #include "play/TutorialManager.h"
+#include "play/modes/PlayModeForScene.h"
 #include "progress/GameData.h"
 #include "progress/GameplayData.h"
 #include "scenes/popups/PopupTemplates.h"
@@ -96,10 +98,14 @@ protected:
 
     class StandInPopup final : public Popup {};
 
-    // Registers `name` as a level scene with these parts (replacing the plain one).
+    // Registers `name` as a level scene with these parts (replacing the plain
+    // one), played in the mode the game plays that scene name in.
     void RegisterLevelScene(const std::string& name, SceneParts parts) {
+        RegisterLevelScene(name, PlayModeForScene(name), parts);
+    }
+    void RegisterLevelScene(const std::string& name, std::shared_ptr<const PlayMode> mode, SceneParts parts) {
         auto handles = handles_;
-        engine::SceneManager::Instance().Register(name, [handles, parts](engine::Scene& s) {
+        RegisterPlayScene(name, std::move(mode), [handles, parts](engine::Scene& s, const std::shared_ptr<PlayContext>&) {
             LevelScene& out = *handles;
             out = {};
             if (parts.initializer) s.CreateObject("GameSceneInitializer").AddComponent<GameSceneInitializer>();

@@ -102,6 +102,32 @@ TEST_F(ControllerTest, PartiallyHiddenWordIsRequiredToComplete) {
     EXPECT_EQ(std::ranges::count(log, "complete"), 1);
 }
 
+TEST_F(ControllerTest, LevelListingOneTextTwiceCompletesWhenEveryTextIsFound) {
+    // CAT twice (across the top, and again, shown partly, in the bottom row) beside DOG.
+    Level level = testsupport::LevelFromRows({"CATQX", "DOGUX", "OWLIX", "BEEZX", "CATXX"});
+    level.Words = {
+        LevelWord({{0, 0}, {0, 1}, {0, 2}}, "CAT", WordStatus::Visibile),
+        LevelWord({{1, 0}, {1, 1}, {1, 2}}, "DOG", WordStatus::Visibile),
+        LevelWord({{4, 0}, {4, 1}, {4, 2}}, "CAT", WordStatus::PartiallyHidden),
+    };
+    const struct {
+        const char* name;
+        std::vector<LevelWord> drags;
+    } cases[] = {
+        {"the first CAT", {level.Words[0], level.Words[1]}},
+        {"the second CAT", {level.Words[2], level.Words[1]}},
+        {"both CATs", {level.Words[0], level.Words[2], level.Words[1]}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(level);
+        log.clear();
+        for (const LevelWord& word : c.drags) Drag(word);
+        EXPECT_EQ(std::ranges::count(log, "complete"), 1);
+        EXPECT_EQ(std::ranges::count(log, "found CAT"), 1) << "one text, one find";
+    }
+}
+
 TEST_F(ControllerTest, HiddenWordFoundOnceThenAgainShowsTheAlreadyFoundMessage) {
     const Level level = FarmLevel();
     Play(level);

@@ -1,7 +1,9 @@
 // What follows the completion animation in each scene, the arcade time-out
-// and the stand-in win popup's next button.
+// and the stand-in win popup's next button; by the scene's name for a scene
+// registered without a mode, by its mode whatever its name otherwise.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "ControllerFixture.h"
@@ -9,9 +11,16 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "play/GameSceneBackButton.h"
+#include "play/modes/ArcadePlayMode.h"
+#include "play/modes/CategoryPlayMode.h"
+#include "play/modes/ClassicPlayMode.h"
+#include "play/modes/MatchPlayMode.h"
+#include "play/modes/TutorialPlayMode.h"
 #include "settings/ConstantsPlayerPrefs.h"
 #include "settings/PelmorUtility.h"
 #include "ui/animations/Transition.h"
+#include "ui/popups/GamePopups.h"
 
 namespace controllertest {
 namespace {
@@ -147,7 +156,7 @@ TEST_F(ControllerTest, WinPopupStandInShowsTheStarsAndItsNextButtonGoesOn) {
         Play(level, c.scene);
         Drag(WordOf(level, "CAT"));
         Drag(WordOf(level, "OWL"));
-        PopupManager::Instance().OpenPopupAnimation("PopupVictory", Animation::PushIn, 0.8f, false, false);
+        PopupManager::Instance().OpenPopup(GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = 0.8f});
         Seconds(1);
 
         engine::GameObject& popup = PopupManager::Instance().CurrentActivePopup()->gameObject();
@@ -162,6 +171,72 @@ TEST_F(ControllerTest, WinPopupStandInShowsTheStarsAndItsNextButtonGoesOn) {
         EXPECT_TRUE(PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::COMPLETED_ARCADE_FOR_THE_FIRST_TIME) ||
                     std::string(c.scene) != "GameArcadeScene")
             << what << ": the first completed run is remembered";
+    }
+}
+
+// A scene registered with a mode is played that way under any name: here
+// every scene carries a name that would call for another ending.
+TEST_F(ControllerTest, ASceneEndsGoesOnAndLeavesAsItsModePlaysWhateverItsName) {
+    struct Case {
+        const char* scene;
+        std::shared_ptr<const PlayMode> mode;
+        bool winPopup;
+        std::optional<double> toArcadeSeconds;
+        bool tutorialDone;
+        bool arcadeCompletedBefore;
+        const char* next;
+        const char* leave;
+    };
+    const auto classic = std::make_shared<ClassicPlayMode>();
+    const auto arcade = std::make_shared<ArcadePlayMode>();
+    const std::vector<Case> cases = {
+        {"GameArcadeScene", classic, true, std::nullopt, false, false, "GameScene", "HomeScene"},
+        {"GameScene", arcade, false, 0.3, false, false, "HomeScene", "HomeScene"},
+        {"TutorialScene", arcade, false, 0.3, false, true, "GameArcadeScene", "HomeScene"},
+        {"GameCategoryScene", std::make_shared<TutorialPlayMode>(), false, 1.0, true, false, "GameArcadeScene",
+         "HomeScene"},
+        {"Stage", std::make_shared<CategoryPlayMode>(), true, std::nullopt, false, false, "GameCategoryScene",
+         "CategoryScene"},
+        {"GameCategoryScene", std::make_shared<MatchPlayMode>(), true, std::nullopt, false, false, "GameScene",
+         "HomeScene"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.scene) + " played as " + std::string(c.mode->Name()) +
+                                 (c.arcadeCompletedBefore ? " (arcade done before)" : "");
+        engine::Preferences::Shared().DeleteAll();
+        PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::COMPLETED_ARCADE_FOR_THE_FIRST_TIME,
+                                         c.arcadeCompletedBefore);
+        RegisterLevelScene(c.scene, c.mode, {});
+        const Level level = FarmLevel();
+        Play(level, c.scene);
+        EXPECT_EQ(GameSceneBackButton::LeaveDestination(), c.leave) << what;
+
+        // The end of the completion animation.
+        EventManager::CallLevelCompleteAnimationCompleted();
+        EXPECT_EQ(PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::TUTORIAL_COMPLETED), c.tutorialDone) << what;
+        if (c.winPopup) {
+            EXPECT_EQ(OpenPopupName(), "PopupVictory") << what;
+            Seconds(1);
+            EXPECT_EQ(Transition::canvasObject.Get(), nullptr) << what << ": no scene change";
+        } else {
+            EXPECT_EQ(OpenPopupName(), "") << what;
+            ExpectTransition("GameArcadeScene", *c.toArcadeSeconds, what);
+        }
+
+        // The win popup's next button.
+        Play(level, c.scene);
+        PopupManager::Instance().OpenPopup(GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = 0.8f});
+        Seconds(1);
+        Popup* win = PopupManager::Instance().CurrentActivePopup();
+        ASSERT_NE(win, nullptr) << what;
+        engine::GameObject* next = win->gameObject().FindInDescendants("ButtonNext");
+        ASSERT_NE(next, nullptr) << what;
+        next->GetComponent<engine::Button>()->Press();
+        ExpectTransition(c.next, 2.0, what);
+        EXPECT_EQ(PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::COMPLETED_ARCADE_FOR_THE_FIRST_TIME),
+                  c.arcadeCompletedBefore || c.mode == arcade)
+            << what << ": only the arcade remembers its first completed run";
+        RegisterLevelScene(c.scene, {});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "play/GameSceneBackButton.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAnimations.h"
+#include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupGeneric.h"
 #include "ui/popups/PopupManager.h"
 
@@ -122,9 +123,9 @@ TEST_F(BackButtonTest, FromACategoryLevelUndoLeavesForTheCategories) {
 }
 
 TEST_F(BackButtonTest, OtherQuestionsAreNotItsBusiness) {
-    auto* other = dynamic_cast<PopupGeneric*>(Popups().OpenPopup("PopupGeneric", false, false));
+    auto* other = dynamic_cast<PopupGeneric*>(Popups().OpenPopup(PopupConstants::POPUP_GENERIC));
     ASSERT_NE(other, nullptr);
-    other->Configure("PopupRating", "Rate us", "", true, true, false, false);
+    other->Configure({.tag = "PopupRating", .title = "Rate us", .confirmationPopup = true, .closeButtonActive = true});
     other->buttonUndo->Press();
     other->buttonConfirm->Press();
     Seconds(2);

@@ -2,6 +2,7 @@
 // crossing off, the restore of a resumed level, and the screen's labels.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "events/EventManager.h"
 #include "events/MultiplayerEventManager.h"
 #include "locale/LocalisationManager.h"
+#include "play/PlayContextBuilder.h"
+#include "play/modes/ArcadePlayMode.h"
+#include "play/modes/CategoryPlayMode.h"
+#include "play/modes/ClassicPlayMode.h"
+#include "play/modes/MatchPlayMode.h"
 #include "progress/GameData.h"
 #include "support/LogCapture.h"
 
@@ -198,6 +204,50 @@ TEST_F(ModeLabels, ArcadeTitleAndCategoryLevelNumber) {
     auto& category = InScene<NumberOfLevelsLabelManager>(
         NumberOfLevelsLabelManager::kCategoryScene, [](NumberOfLevelsLabelManager& n) { n.categoryLevelIndex = [] { return 0; }; });
     EXPECT_EQ(LabelText(&category), "1");
+}
+
+// Handed a play context, the title, the level number and the restored bars
+// show what its mode calls for, whatever the scene is called.
+TEST_F(WordList, TitleNumberAndRestoredBarsFollowTheModeTheyAreHanded) {
+    Level level = testsupport::LevelWithWords(kTable, {{"CAT", {0, 0}, {0, 2}}, {"COWL", {0, 0}, {3, 0}}});
+    level.levelArgument = "Sea animals";
+    GameData::Shared().LevelsCompleted = 17;
+    const engine::Color first{0.1f, 0.2f, 0.3f, 0.6f}, second{0.7f, 0.2f, 0.1f, 0.6f}, player{0.77f, 0.87f, 0.67f, 1};
+    LoadWordList(level, [&](GameplayData& state) {
+        state.WordsFound = {state.Words[0], state.Words[1]};
+        state.ColorsUsed = {first, second};
+    });
+    title->arcadeLevelNumber = [] { return 4; };
+    levelNumber->categoryLevelIndex = [] { return 2; };
+    restorer->localPlayerColor = player;
+    const std::string arcadeTitle = LocalisationManager::GetLocalisedText("win_pop_sub_01") + " 4";
+
+    const struct {
+        std::shared_ptr<const PlayMode> mode;
+        std::string title;
+        std::string number;
+        std::vector<engine::Color> bars;
+    } cases[] = {
+        {std::make_shared<ClassicPlayMode>(), "SEA ANIMALS", "17", {first, second}},
+        {std::make_shared<ArcadePlayMode>(), arcadeTitle, "17", {first, second}},
+        {std::make_shared<CategoryPlayMode>(), "SEA ANIMALS", "3", {first, second}},
+        {std::make_shared<MatchPlayMode>(), "SEA ANIMALS", "17", {player, player}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode->Name()));
+        const std::shared_ptr<const PlayContext> context = MakePlayContext(c.mode);
+        title->playContext = levelNumber->playContext = restorer->playContext = context;
+        title->SetTitle();
+        levelNumber->SetLabel();
+        const std::size_t before = Bars().size();
+        restorer->RestoreGrid();
+        EXPECT_EQ(LabelText(title), c.title);
+        EXPECT_EQ(LabelText(levelNumber), c.number);
+        const auto bars = Bars();
+        ASSERT_EQ(bars.size(), before + c.bars.size());
+        for (std::size_t i = 0; i < c.bars.size(); ++i)
+            EXPECT_EQ(bars[before + i]->GetComponent<engine::Image>()->color(), c.bars[i]) << "bar " << i;
+    }
 }
 
 }  // namespace

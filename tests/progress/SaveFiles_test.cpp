@@ -1,7 +1,11 @@
 // The two save files: their exact form, damaged files, and writes that fail.
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,15 @@ TEST_F(SaveFiles, WriteTheGoldenFilesByteForByte) {
     FillSample(level);
     ASSERT_TRUE(GameDataUtility::SaveGameData(player));
     ASSERT_TRUE(GameDataUtility::SaveLevelData(level));
+    EXPECT_EQ(Read(DataFile("gamedata.json")), Golden("gamedata.json"));
+    EXPECT_EQ(Read(DataFile("levelData.json")), Golden("levelData.json"));
+    EXPECT_EQ(Read(DataFile("gamedata.json.bak")), Golden("gamedata.json")) << "the last good copy";
+    EXPECT_EQ(Read(DataFile("levelData.json.bak")), Golden("levelData.json"));
+
+    // Saves made during play write the same bytes.
+    GameDataUtility::SaveGameDataInBackground(player);
+    GameDataUtility::SaveLevelDataInBackground(level);
+    GameDataUtility::WaitForSaves();
     EXPECT_EQ(Read(DataFile("gamedata.json")), Golden("gamedata.json"));
     EXPECT_EQ(Read(DataFile("levelData.json")), Golden("levelData.json"));
 }
@@ -171,6 +184,129 @@ TEST_F(SaveFiles, DamagedLevelDataKeepsTheLevelAndTheOtherFile) {
         EXPECT_EQ(Exists(DataFile("levelData.json.corrupt")), c.expected == engine::RecordLoad::KeptAside) << c.name;
         EXPECT_EQ(Read(DataFile("gamedata.json")), Golden("gamedata.json")) << c.name;
         std::filesystem::remove(DataFile("levelData.json.corrupt"));
+    }
+}
+
+// Ways a save file is found damaged, with what a player record or level
+// reads from it.
+struct Damage {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> apply;
+};
+
+std::vector<Damage> DamagedForms(const char* golden) {
+    const std::string text = Golden(golden);
+    return {
+        {"Truncated", [text](const std::filesystem::path& f) { testsupport::WriteFile(f, text.substr(0, text.size() / 2)); }},
+        {"Garbage", [](const std::filesystem::path& f) { testsupport::WriteFile(f, std::string("\0\xFF\x01{coins", 9)); }},
+        {"Folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "inside"); }},
+    };
+}
+
+void ExpectKeptAside(const std::filesystem::path& file, const std::optional<std::string>& damagedText,
+                     const std::string& what) {
+    const std::filesystem::path aside = engine::CorruptPath(file);
+    if (damagedText) {
+        EXPECT_EQ(engine::ReadTextFile(aside), damagedText) << what;
+    } else {
+        EXPECT_TRUE(std::filesystem::is_directory(aside)) << what;
+    }
+}
+
+TEST_F(SaveFiles, DamagedFilesAreReadFromTheirBackupAndWrittenBack) {
+    GameData player;
+    FillSample(player);
+    GameplayData level;
+    FillSample(level);
+    struct File {
+        const char* name;
+        std::function<engine::RecordLoad()> load;  // into a fresh record, checked against the sample
+    };
+    const std::vector<File> files = {
+        {"gamedata.json",
+         [&] {
+             GameData readPlayer;
+             const engine::RecordLoad result = GameDataUtility::LoadGameDataFromJSON(readPlayer);
+             EXPECT_EQ(readPlayer.ToJsonText(), player.ToJsonText());
+             return result;
+         }},
+        {"levelData.json",
+         [&] {
+             GameplayData readLevel;
+             const engine::RecordLoad result = GameDataUtility::LoadGamePlayDataFromJSON(readLevel);
+             EXPECT_EQ(readLevel.ToJsonText(), level.ToJsonText());
+             return result;
+         }},
+    };
+    for (const File& file : files) {
+        for (const Damage& damage : DamagedForms(file.name)) {
+            const std::string what = std::string(file.name) + " " + damage.name;
+            ASSERT_TRUE(GameDataUtility::SaveGameData(player));
+            ASSERT_TRUE(GameDataUtility::SaveLevelData(level));
+            const std::string good = Read(DataFile(file.name));
+            std::filesystem::remove(DataFile(file.name));
+            damage.apply(DataFile(file.name));
+            const std::optional<std::string> damagedText = engine::ReadTextFile(DataFile(file.name));
+
+            EXPECT_EQ(file.load(), engine::RecordLoad::Restored) << what;
+            EXPECT_EQ(Read(DataFile(file.name)), good) << what;
+            ExpectKeptAside(DataFile(file.name), damagedText, what);
+            std::filesystem::remove_all(engine::CorruptPath(DataFile(file.name)));
+        }
+    }
+}
+
+TEST_F(SaveFiles, ValuesOfTheWrongTypeAreTakenFromTheBackup) {
+    GameData saved;
+    FillSample(saved);
+    ASSERT_TRUE(GameDataUtility::SaveGameData(saved));
+    const std::string damaged = R"({"_coins":"lots","<LevelsCompleted>k__BackingField":true,"currentLevelName":5,)"
+                                R"("gameLevelsNames":{"a":1},"<HintPrice>k__BackingField":70})";
+    testsupport::WriteFile(DataFile("gamedata.json"), damaged);
+
+    GameData read;
+    GameData expected;
+    FillSample(expected);
+    expected.HintPrice = 70;  // the good value of the damaged file still wins
+    EXPECT_EQ(GameDataUtility::LoadGameDataFromJSON(read), engine::RecordLoad::Loaded);
+    EXPECT_EQ(read.ToJsonText(), expected.ToJsonText());
+    EXPECT_EQ(Read(DataFile("gamedata.json.corrupt")), damaged);
+}
+
+// No backup either: the level in play is not given up for the first level.
+TEST_F(SaveFiles, AnUnusablePlayerRecordTakesTheCurrentLevelFromTheLevelInPlay) {
+    std::vector<Damage> forms = DamagedForms("gamedata.json");
+    forms.push_back({"WrongTypes", [](const std::filesystem::path& f) {
+                         testsupport::WriteFile(f, R"({"currentLevelName":5,"<LevelsCompleted>k__BackingField":"x"})");
+                     }});
+    struct Start {
+        const char* currentLevel;
+        std::int32_t levelsCompleted;
+        const char* expectedLevel;
+        std::int32_t expectedCompleted;
+    };
+    const std::vector<Start> starts = {
+        {"", 1, "Level_2", 2},            // a fresh launch
+        {"Forgotten", 1, "Level_2", 2},   // a name of no level
+        {"Level_10", 3, "Level_10", 3},   // what the process already plays stands
+    };
+    for (const Damage& damage : forms) {
+        for (const Start& start : starts) {
+            const std::string what = std::string(damage.name) + " from \"" + start.currentLevel + "\"";
+            testsupport::WriteFile(DataFile("levelData.json"), Golden("levelData.json"));  // "Level_2"
+            std::filesystem::remove_all(DataFile("gamedata.json"));
+            std::filesystem::remove_all(DataFile("gamedata.json.bak"));
+            damage.apply(DataFile("gamedata.json"));
+            GameData read;
+            read.gameLevelsNames = {"Level_1", "Level_2", "Level_10"};
+            read.currentLevelName = start.currentLevel;
+            read.LevelsCompleted = start.levelsCompleted;
+
+            GameDataUtility::LoadGameDataFromJSON(read);
+            EXPECT_EQ(read.currentLevelName, start.expectedLevel) << what;
+            EXPECT_EQ(read.LevelsCompleted, start.expectedCompleted) << what;
+            EXPECT_EQ(Read(DataFile("levelData.json")), Golden("levelData.json")) << what;
+        }
     }
 }
 

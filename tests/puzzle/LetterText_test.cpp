@@ -36,4 +36,19 @@ TEST(LetterText, Utf16RoundTripAndMalformedInput) {
     EXPECT_EQ(LetterText::ToUtf8(u'A'), "A");
 }
 
+TEST(LetterText, LettersOfTheTable) {
+    const struct {
+        char16_t unit;
+        bool letter;
+    } cases[] = {
+        {u'A', true},    {u'Z', true},   {u'q', true},    {u'\u00C0', true}, {u'\u00FF', true}, {u'\u0141', true},
+        {u'\u0391', true}, {u'\u03C9', true}, {u'\u0416', true}, {u'\u045F', true},
+        {0, false},      {u' ', false},  {u'0', false},   {u'9', false},   {u'-', false},   {u'@', false},
+        {u'[', false},   {u'`', false},  {u'\n', false},  {u'\u00D7', false}, {u'\u00F7', false},
+        {u'\u00BF', false}, {u'\u0387', false}, {u'\u03A2', false}, {u'\u2014', false}, {u'\uFFFD', false},
+        {char16_t(0xD83D), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LetterText::IsLetter(c.unit), c.letter) << std::hex << int(c.unit);
+}
+
 }  // namespace

@@ -116,26 +116,41 @@ TEST(Level, ReadingWithoutTableKeysKeepsTheTableSetByInit) {
     EXPECT_EQ(level.Table, TableOf({u"AB", u"CD"}));
 }
 
-TEST(Level, NumberOfWordsToFindCountsListedWordsOnly) {
-    auto words = [](std::initializer_list<WordStatus> statuses) {
-        std::vector<LevelWord> list;
-        for (WordStatus status : statuses) list.emplace_back(std::vector<engine::Vec2>{}, "W", status);
-        return list;
-    };
+TEST(Level, NumberOfWordsToFindCountsListedTextsOnce) {
     using enum WordStatus;
+    struct Entry {
+        const char* text;
+        WordStatus status;
+    };
     struct Case {
-        std::vector<LevelWord> words;
+        const char* name;
+        std::vector<Entry> entries;
         std::int32_t expected;
     };
     const Case cases[] = {
-        {words({Visibile, Visibile, Visibile, PartiallyHidden, Hidden, Hidden}), 4},
-        {words({Hidden, Hidden}), 0},
-        {words({}), 0},
-        {words({PartiallyHidden}), 1},
+        {"listed and hidden",
+         {{"A", Visibile}, {"B", Visibile}, {"C", Visibile}, {"D", PartiallyHidden}, {"E", Hidden}, {"F", Hidden}},
+         4},
+        {"hidden only", {{"A", Hidden}, {"B", Hidden}}, 0},
+        {"no words", {}, 0},
+        {"partially hidden only", {{"A", PartiallyHidden}}, 1},
+        // Finds are kept by text: a second entry of a text is found with the first.
+        {"one text listed twice", {{"CAT", Visibile}, {"DOG", Visibile}, {"CAT", Visibile}}, 2},
+        {"one text shown two ways", {{"CAT", Visibile}, {"CAT", PartiallyHidden}}, 1},
+        {"listed and hidden with one text", {{"CAT", Visibile}, {"CAT", Hidden}}, 1},
+        {"texts differing in case", {{"CAT", Visibile}, {"cat", Visibile}}, 2},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<LevelWord> words;
+        for (const Entry& e : c.entries) {
+            LevelWord word;
+            word.Word = e.text;  // as stored, not upper-cased
+            word.Availability = e.status;
+            words.push_back(word);
+        }
         Level level;
-        level.Init(LetterTable(), c.words, "");
+        level.Init(LetterTable(), words, "");
         EXPECT_EQ(level.GetNumberOfNonHiddenWordToFind(), c.expected);
     }
 }

@@ -8,13 +8,17 @@
 //   for (const LevelWord& w : game.ListedWords()) game.Drag(w.CoordinatesdInGrid.front(), w.CoordinatesdInGrid.back());
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "boot/GameStartUpConfiguration.h"
 #include "engine/app/Application.h"
+#include "engine/app/LaunchSteps.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +27,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileIO.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -30,6 +35,7 @@
 #include "locale/CurrentLanguage.h"
 #include "play/WordHintManager.h"
 #include "progress/GameData.h"
+#include "progress/GameLaunch.h"
 #include "progress/GameplayData.h"
 #include "puzzle/LevelWord.h"
 #include "scenes/Scenes.h"
@@ -50,6 +56,17 @@ inline constexpr const char* kBackButton = "Canvas/SafeArea/TopBar/BackButton";
 // The opening pops everything in from scale 0 over 1 s; touches wait for it.
 inline constexpr float kOpeningSeconds = 1.2f;
 
+// The text in capitals, as the table and the word list show it.
+inline std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// A save file as JSON; null when it is missing or does not parse.
+inline nlohmann::json ReadJson(const std::filesystem::path& path) {
+    return nlohmann::json::parse(engine::ReadTextFile(path).value_or("null"), nullptr, false);
+}
+
 class GameSceneFixture {
 public:
     // `prepare` runs in the fresh data folder before the scene loads (to write saves).
@@ -63,9 +80,19 @@ public:
         Begin();
         Open();
     }
+    // Starts as the executable does: the launch sequence as the launch step,
+    // then the steps and the scene in GameLaunch's order.
+    struct ThroughTheLaunch {};
+    template <typename Prepare>
+    GameSceneFixture(ThroughTheLaunch, Prepare prepare) {
+        Begin();
+        prepare();
+        Launch();
+    }
     ~GameSceneFixture() {
         // The scene goes first: its progress keeper saves into this folder.
         testsupport::ResetHeadlessScreen();
+        engine::LaunchSteps::ResetForTests();
         CanvasHelper::ForgetLastSeenScreen();
         engine::Prefabs::Clear();
         engine::AudioDevice::Instance().Close();
@@ -83,6 +110,13 @@ public:
     // Loads "GameScene" now and lets its opening finish.
     void Open() {
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("GameScene"));
+        Advance(kOpeningSeconds);
+    }
+    // The launch steps and "GameScene" in the executable's order, then the opening.
+    void Launch() {
+        engine::LaunchSteps::ResetForTests();
+        engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
+        ASSERT_TRUE(GameLaunch::RunStepsThenLoad("GameScene"));
         Advance(kOpeningSeconds);
     }
     // Loads another scene now (leaving the level) and lets it start.

@@ -21,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -302,12 +303,34 @@ TEST_P(GameSceneScreens, TableFitsTheSafeAreaAndNothingOverlaps) {
         EXPECT_EQ(hits.front()->gameObject().GetComponentInParent<CellManager>(), cell);
     }
     // Readable: on a phone the table spans most of the width; the letters sit well inside their cells.
+    // (On a screen on its side the width is the column's.)
+    const PixelRect column = Rect("Canvas/SafeArea");
     const float cellOnScreen = engine::ui::ScreenRect(cells.front()->gameObject()).width;
     const auto* letter = cells.front()->gameObject().Child(0)->GetComponent<engine::Label>();
     const float letterToCell = letter->fontSize() / cells.front()->transform().rect().width;
     EXPECT_GT(letterToCell, 0.45f);
     EXPECT_LT(letterToCell, 0.8f);
-    EXPECT_GT(cellOnScreen, 0.065f * safe.width) << "cells too small to read";
+    EXPECT_GT(cellOnScreen, 0.065f * column.width) << "cells too small to read";
+
+    // The background covers the whole screen; the layout's column stands centred in the
+    // safe area at its full height: all of its width on a portrait screen, the
+    // reference's proportions on a screen on its side.
+    EXPECT_TRUE(Inside(screen, Rect("Canvas/Background")));
+    // ...at its own proportions, cropped rather than stretched to the screen's shape.
+    const auto* backdrop = Object("Canvas/Background").GetComponent<engine::RawImage>();
+    ASSERT_TRUE(backdrop && backdrop->texture());
+    const engine::Rect uv = backdrop->VisibleUvRect();
+    EXPECT_NEAR(uv.width * static_cast<float>(backdrop->texture()->width()) /
+                    (uv.height * static_cast<float>(backdrop->texture()->height())),
+                static_cast<float>(c.width) / static_cast<float>(c.height), 0.01f);
+    EXPECT_TRUE(Inside(column, safe)) << column;
+    EXPECT_NEAR(column.y, safe.y, 0.5f);
+    EXPECT_NEAR(column.height, safe.height, 0.5f);
+    EXPECT_NEAR(column.x + column.width / 2, safe.x + safe.width / 2, 0.5f);
+    if (c.width > c.height)
+        EXPECT_NEAR(column.width, column.height * 1080.0f / 1920.0f, 0.5f);
+    else
+        EXPECT_NEAR(column.width, safe.width, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +344,13 @@ INSTANTIATE_TEST_SUITE_P(
                    6, 6},
         ScreenCase{"SmallPhone10x11", 540, 960, 220, {}, kTenByEleven, 10, 11},
         ScreenCase{"ShortPhone10x11", 1080, 1620, 440, {}, kTenByEleven, 10, 11},
-        ScreenCase{"Tablet10x11", 1536, 2048, 264, {}, kTenByEleven, 10, 11}),
+        ScreenCase{"Tablet10x11", 1536, 2048, 264, {}, kTenByEleven, 10, 11},
+        // Desktop windows on their side (the window's density follows its height).
+        ScreenCase{"Window900x700Grid6x6", 900, 700, 160, {}, kSixBySix, 6, 6},
+        ScreenCase{"Window800x600Grid10x11", 800, 600, 137.5f, {}, kTenByEleven, 10, 11},
+        ScreenCase{"WideWindow1920x1080Grid10x11", 1920, 1080, 247.5f, {}, kTenByEleven, 10, 11},
+        ScreenCase{"NotchedWindow900x700Grid10x11", 900, 700, 160, {.left = 60, .top = 40, .right = 0, .bottom = 20},
+                   kTenByEleven, 10, 11}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // --- the same layout at any scale ---
@@ -370,11 +399,67 @@ TEST_P(GameSceneScale, ResizingTheScreenLaysTheSceneOutAgain) {
     ExpectHalf(full, Measure());
 }
 
+// A window dragged to new sizes: the frame right after each change (the one a
+// waiting window draws) shows the layout a fresh start at that size shows.
+TEST_P(GameSceneScale, EveryResizeIsLaidOutInTheFrameThatSeesIt) {
+    struct Size {
+        int width, height;
+    };
+    const std::vector<Size> walk = {{900, 700}, {800, 600}, {540, 960}, {1920, 1080}, {720, 1280}, {1080, 1920}};
+    std::vector<PartRects> fresh;
+    for (const Size& size : walk) {
+        Screen(size.width, size.height);
+        LoadLevel(GetParam());
+        fresh.push_back(Measure());
+    }
+    Screen(1080, 1920);
+    LoadLevel(GetParam());
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        SCOPED_TRACE(std::to_string(walk[i].width) + " x " + std::to_string(walk[i].height));
+        engine::Display::SetSize(walk[i].width, walk[i].height);
+        engine::Application::Instance().StepFrames(1);
+        const PartRects now = Measure();
+        ASSERT_EQ(now.rects.size(), fresh[i].rects.size());
+        for (std::size_t r = 0; r < now.rects.size(); ++r) {
+            SCOPED_TRACE(r < kParts.size() ? kParts[r] : "cell " + std::to_string(r - kParts.size()));
+            EXPECT_NEAR(now.rects[r].x, fresh[i].rects[r].x, 0.5f);
+            EXPECT_NEAR(now.rects[r].y, fresh[i].rects[r].y, 0.5f);
+            EXPECT_NEAR(now.rects[r].width, fresh[i].rects[r].width, 0.5f);
+            EXPECT_NEAR(now.rects[r].height, fresh[i].rects[r].height, 0.5f);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, GameSceneScale, ::testing::Values(kSixBySix, kTenByEleven),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == kSixBySix ? std::string("Grid6x6")
                                                                          : std::string("Grid10x11");
                          });
+
+// --- the banner's room ---
+
+// The free space under the table, in canvas units (what the banner check
+// compares with 100): the same on a small and a large phone, and what the
+// screen shows.
+TEST_F(GameSceneTest, FreeSpaceUnderTheTableIsMeasuredInCanvasUnits) {
+    struct Size {
+        int width, height;
+    };
+    std::vector<float> answers;
+    for (const Size size : {Size{540, 960}, Size{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        Screen(size.width, size.height);
+        LoadLevel(kSixBySix);
+        const float pixelsPerUnit = Object("Canvas").GetComponent<engine::Canvas>()->scaleFactor();
+        const PixelRect grid = Rect(InSafeArea("GridArea/GridPanel/Grid"));
+        const float shown = (static_cast<float>(size.height) - (grid.y + grid.height)) / pixelsPerUnit;
+        const float answer = Object("Managers").GetComponent<BottomSpaceCalulcator>()->GetAvailableSpaceFromBottom();
+        EXPECT_NEAR(answer, shown, 1.0f);
+        EXPECT_GT(answer, 100) << "room for the banner under the table";
+        answers.push_back(answer);
+    }
+    EXPECT_NEAR(answers[0], answers[1], 1.0f);
+}
 
 // --- the fitter's arithmetic ---
 

@@ -62,10 +62,6 @@ void SaveLevelInProgress(const std::string& levelName, std::size_t found, std::v
     ASSERT_TRUE(GameDataUtility::SaveLevelData());
 }
 
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 struct Counter {
     Counter() {

@@ -79,8 +79,10 @@ GridScene BuildGrid(engine::GameObject& canvas, int rows, int columns, const Gri
     scene.layout->spacing = {layout.spacing, layout.spacing};
     scene.layout->cellSize = {cell, cell};
     scene.generator = &grid.AddComponent<GridGenerator>();
+    scene.generator->level = &GameplayData::Shared();
     scene.configuration = &grid.AddComponent<GridUIConfiguration>();
     scene.utility = &grid.AddComponent<GridUtility>();
+    scene.utility->level = &GameplayData::Shared();
 
     scene.lineDrawer = &canvas.AddChild("LineDrawer");
     scene.generator->lineDrawManager = scene.lineDrawer;

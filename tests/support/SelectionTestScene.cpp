@@ -32,6 +32,7 @@ SelectionEvents::SelectionEvents() {
     subscriptions_.Add(InputEventManager::UserDidSelectFirstCell, [this](engine::GameObject& c) { Note("first", c); });
     subscriptions_.Add(InputEventManager::UserDidMoveToANewCell, [this](engine::GameObject& c) { Note("move", c); });
     subscriptions_.Add(InputEventManager::UserDidStopDragging, [this](engine::GameObject& c) { Note("stop", c); });
+    subscriptions_.Add(InputEventManager::UserDidAbandonDragging, [this] { seen.push_back("abandon"); });
 }
 
 void SelectionEvents::Note(const char* what, engine::GameObject& cell) {
@@ -47,7 +48,9 @@ void SelectionSceneTest::LoadSelection(const Level& level, const std::function<v
     engine::GameObject& canvas = *scene.canvas;
     input = &canvas.AddComponent<InputManager>();
     pallet = &canvas.AddComponent<LineDrawerColorPalletManager>();
+    pallet->level = &GameplayData::Shared();
     drawer = &scene.lineDrawer->AddComponent<LineDrawer>();
+    drawer->level = &GameplayData::Shared();
     engine::GameObject& composerObject = canvas.AddChild("WordComposer");
     composerObject.transform().SetAnchors({0.5f, 1}, {0.5f, 1});
     composerObject.transform().SetAnchoredPosition({0, -300});
@@ -58,6 +61,7 @@ void SelectionSceneTest::LoadSelection(const Level& level, const std::function<v
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetRaycastTarget(false);
     composer = &composerObject.AddComponent<WordComposer>();
+    composer->level = &GameplayData::Shared();
     if (addMore) addMore();
     Frame();
 }

@@ -17,8 +17,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/popups/PopupTemplates.h"
+#include "ui/popups/GamePopups.h"
 #include "ui/popups/GenericSingleButton.h"
 #include "ui/popups/MessageBoxPopupManager.h"
+#include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupGeneric.h"
 #include "ui/popups/PopupManager.h"
 
@@ -86,22 +88,30 @@ void BuildBackground(engine::Scene& scene) {
 bool Show(std::string_view what) {
     PopupManager& popups = PopupManager::Instance();
     if (what == "generic") {
-        auto* popup = dynamic_cast<PopupGeneric*>(popups.OpenPopupAnimation("PopupGeneric", Animation::RigtoToLefet, 0.7f, false, false));
+        auto* popup = dynamic_cast<PopupGeneric*>(
+            popups.OpenPopup(PopupConstants::POPUP_GENERIC, {.animation = Animation::RigtoToLefet, .duration = 0.7f}));
         if (!popup) return false;
-        popup->Configure("PopupBackHome", "Leave the level?", "Your progress in this level is kept. You can come back whenever you like.",
-                         true, true, false, false);
+        popup->Configure({.tag = "PopupBackHome",
+                          .title = "Leave the level?",
+                          .description = "Your progress in this level is kept. You can come back whenever you like.",
+                          .confirmationPopup = true,
+                          .closeButtonActive = true});
         return true;
     }
     if (what == "single") {
-        auto* popup = dynamic_cast<GenericSingleButton*>(
-            popups.OpenPopupAnimation("PopupGenericSingleButton", Animation::BottomUp, 0.7f, false, false));
+        auto* popup = dynamic_cast<GenericSingleButton*>(popups.OpenPopup(
+            PopupConstants::POPUP_GENERIC_SINGLE_BUTTON, {.animation = Animation::BottomUp, .duration = 0.7f}));
         if (!popup) return false;
-        popup->Configure("CategoryCompleted", "Category completed!", "You found every word of Animals. A new category is waiting for you.",
-                         false, true, nullptr);
+        popup->Configure({.tag = "CategoryCompleted",
+                          .title = "Category completed!",
+                          .description = "You found every word of Animals. A new category is waiting for you.",
+                          .closeButtonActive = true});
         return true;
     }
-    if (what == "loading") return popups.OpenPopupAnimation("LoadingPopup", Animation::PushIn, 0.5f, false, false) != nullptr;
-    if (what == "victory") return popups.OpenPopupAnimation("PopupVictory", Animation::PushIn, 0.8f, false, false) != nullptr;
+    if (what == "loading")
+        return popups.OpenPopup(PopupConstants::POPUP_LOADING, {.animation = Animation::PushIn, .duration = 0.5f}) != nullptr;
+    if (what == "victory")
+        return popups.OpenPopup(GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = 0.8f}) != nullptr;
     if (what == "toast") return MessageBoxPopupManager::ShopPopup("You already found this word!", 2, true, 0.1f) != nullptr;
     return false;
 }

@@ -1,6 +1,8 @@
 // "Popup/MessageBoxPopup": the toast, a white pill with an icon and one line
 // or two of text. Its centre is the pivot: the toast manager hangs it from
-// the top edge by it.
+// the top edge by it, a tenth of the screen down (192 units), so at 88 tall it
+// stops just under the game scene's top bar (which ends 144 down) instead of
+// covering it.
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
@@ -14,7 +16,8 @@ using namespace popuplook;
 
 namespace {
 
-constexpr engine::Vec2 kToastSize{900, 150};
+constexpr engine::Vec2 kToastSize{900, 88};
+constexpr float kIconSize = 64;
 
 void BuildMessageBoxPopup(engine::GameObject& root) {
     engine::RectTransform& t = root.transform();
@@ -32,8 +35,8 @@ void BuildMessageBoxPopup(engine::GameObject& root) {
     engine::RectTransform& it = icon.transform();
     it.SetAnchors({0, 0.5f}, {0, 0.5f});
     it.SetPivot({0, 0.5f});
-    it.SetAnchoredPosition({28, 0});
-    it.SetSizeDelta({96, 96});
+    it.SetAnchoredPosition({16, 0});
+    it.SetSizeDelta({kIconSize, kIconSize});
     auto& picture = icon.AddComponent<engine::RawImage>();
     picture.SetTexture(InfoIcon());
     picture.SetRaycastTarget(false);
@@ -41,11 +44,11 @@ void BuildMessageBoxPopup(engine::GameObject& root) {
     engine::GameObject& message = pill.AddChild("Message");
     engine::RectTransform& mt = message.transform();
     mt.SetAnchors({0, 0}, {1, 1});
-    mt.SetOffsetMin({148, 16});
-    mt.SetOffsetMax({-48, -16});
-    engine::Label& label = Text(message, "", 40, kInk, engine::TextAnchor::MiddleCenter, true);
+    mt.SetOffsetMin({16 + kIconSize + 20, 8});
+    mt.SetOffsetMax({-40, -8});
+    engine::Label& label = Text(message, "", 38, kInk, engine::TextAnchor::MiddleCenter, true);
     label.SetWrap(true);
-    label.SetBestFit(true, 26, 40);
+    label.SetBestFit(true, 24, 38);
 }
 
 }  // namespace

@@ -1,29 +1,27 @@
 // "Popup/PopupVictory": a plain win card that stands in for the full win
 // popup (star flights, star bar, gift box, rewarded doubles) until that one
 // is built. It shows the stars the level earned and a next button that goes
-// on the way the full popup's next button will: from "GameScene" (and any
-// scene not named below) a 2 s white transition to "GameScene"; from the
-// arcade scene to the arcade again once a first run has been completed, else
-// home; from the tutorial into the arcade; in a category on to its next
-// level (the full popup also handles the finished category).
+// on the way the scene's play mode says (PlayMode::NextAfterWin): a classic
+// level on to the next one, the arcade home after its first run and into a
+// new run after that, the tutorial into the arcade, a category on to its
+// next level (the full popup also handles the finished category).
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
-#include "engine/core/SceneManager.h"
 #include "engine/events/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisedTextBehaviour.h"
-#include "progress/Constants.h"
+#include "play/PlayContextBuilder.h"
+#include "play/modes/PlayMode.h"
 #include "progress/GameplayData.h"
 #include "scenes/popups/PopupLook.h"
 #include "scenes/popups/PopupTemplates.h"
 #include "settings/ConstantsPlayerPrefs.h"
-#include "settings/PelmorUtility.h"
-#include "ui/animations/ScreenTranstion.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupManagerCanvasHelper.h"
 
@@ -31,21 +29,7 @@ using namespace popuplook;
 
 namespace {
 
-constexpr float kNextTransitionSeconds = 2;
 constexpr engine::Color kStarGold{1.0f, 0.78f, 0.24f, 1};
-
-// Where the next button leads from the scene the level was played in.
-std::string SceneAfterWin(const std::string& activeScene) {
-    if (activeScene == Constants::ARCADE_SCENE) {
-        if (PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::COMPLETED_ARCADE_FOR_THE_FIRST_TIME))
-            return Constants::ARCADE_SCENE;
-        PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::COMPLETED_ARCADE_FOR_THE_FIRST_TIME, true);
-        return Constants::HOME_SCENE;
-    }
-    if (activeScene == Constants::TUTORIAL_SCENE) return Constants::ARCADE_SCENE;
-    if (activeScene == Constants::GAME_CATEGORY_SCENE) return Constants::GAME_CATEGORY_SCENE;
-    return Constants::GAME_SCENE;
-}
 
 }  // namespace
 
@@ -54,6 +38,8 @@ class PopupVictoryPlaceholder final : public Popup {
 public:
     engine::Ref<engine::Label> starsLabel;
     engine::Ref<engine::Button> nextButton;
+    // The level and mode of the scene the popup opened in (found there when not handed).
+    std::shared_ptr<const PlayContext> playContext;
 
 protected:
     void Awake() override {
@@ -66,15 +52,15 @@ protected:
             });
     }
     void OnEnable() override {
-        if (engine::Label* label = starsLabel.Get()) label->SetText(std::to_string(GameplayData::Shared().StarsGained));
+        if (engine::Label* label = starsLabel.Get())
+            label->SetText(std::to_string(ContextFor(playContext, gameObject()).level.StarsGained));
     }
 
 private:
     void OnNextLevelButtonPressed() {
         // One transition however often it is tapped while the screen fades.
         if (engine::Button* button = nextButton.Get()) button->SetInteractable(false);
-        const std::string scene = SceneAfterWin(engine::SceneManager::Instance().ActiveSceneName());
-        ScreenTranstion::PerformTransition(scene, kNextTransitionSeconds, engine::Color::White());
+        ContextFor(playContext, gameObject()).mode->NextAfterWin();
     }
 };
 

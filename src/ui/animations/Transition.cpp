@@ -5,14 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "ui/widgets/Singleton.h"
 
 Transition& Transition::LoadLevel(const std::string& level, float duration, engine::Color fadeColor) {
-    engine::GameObject& canvasObj = CreatePersistentObject("TransitionCanvas");
+    engine::GameObject& canvasObj = engine::CreatePersistentObject("TransitionCanvas");
     canvasObj.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvasObject = &canvasObj;
 

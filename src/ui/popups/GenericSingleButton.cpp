@@ -3,17 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
-void GenericSingleButton::Configure(std::string tag, std::string title, std::string description,
-                                    bool /*confirmationPopup*/, bool closeButtonActive,
-                                    std::shared_ptr<const engine::Texture2D> texture) {
-    SetTagGeneric(std::move(tag));
-    SetText(textTitle, std::move(title));
-    SetText(textDescription, std::move(description));
+void GenericSingleButton::Configure(GenericSingleButtonOptions options) {
+    SetTagGeneric(std::move(options.tag));
+    SetText(textTitle, std::move(options.title));
+    SetText(textDescription, std::move(options.description));
     SetText(textButtonConfirm, kConfirmCaption);
     if (engine::RawImage* picture = _rawImage.Get()) {
-        if (texture) picture->SetTexture(std::move(texture));
+        if (options.picture) picture->SetTexture(std::move(options.picture));
         else engine::Destroy(&picture->gameObject());
     }
     Show(buttonConfirm, true);
-    Show(buttonClose, closeButtonActive);
+    Show(buttonClose, options.closeButtonActive);
 }

@@ -11,6 +11,18 @@ class RawImage;
 class Texture2D;
 }  // namespace engine
 
+// What the message shows:
+//   single->Configure({.tag = "InfoIddenWords", .title = title, .description = text,
+//                      .closeButtonActive = true, .picture = icon});
+struct GenericSingleButtonOptions {
+    std::string tag = {};
+    std::string title = {};
+    std::string description = {};
+    bool closeButtonActive = false;
+    // Without a picture the picture element is removed.
+    std::shared_ptr<const engine::Texture2D> picture = {};
+};
+
 class GenericSingleButton final : public PopupGeneric {
 public:
     // The confirm caption this popup always shows.
@@ -18,9 +30,6 @@ public:
 
     engine::Ref<engine::RawImage> _rawImage;
 
-    using PopupGeneric::Configure;
-    // `confirmationPopup` has no effect (there is no second button). Without a
-    // texture the picture element is removed.
-    void Configure(std::string tag, std::string title, std::string description, bool confirmationPopup,
-                   bool closeButtonActive, std::shared_ptr<const engine::Texture2D> texture);
+    // There is no undo button to show, and the auto-close flags stay as they are.
+    void Configure(GenericSingleButtonOptions options);
 };

@@ -5,7 +5,6 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Display.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -35,7 +34,7 @@ engine::GameObject* MessageBoxPopupManager::ShopPopup(std::string text, float du
         return nullptr;
     }
     const std::string templateName =
-        std::string(PopupManager::POPUP_FOLDER) + "/" + std::string(PopupConstants::POPUP_GENERIC_MESSAGE_BOX);
+        std::string(PopupManager::POPUP_FOLDER) + "/" + std::string(PopupConstants::POPUP_GENERIC_MESSAGE_BOX.value());
     engine::GameObject* toast = engine::Prefabs::Instantiate(templateName, canvas->gameObject());
     if (!toast) return nullptr;
     auto* box = toast->GetComponent<GenericMessageBox>();
@@ -47,7 +46,8 @@ engine::GameObject* MessageBoxPopupManager::ShopPopup(std::string text, float du
     t.SetAnchors({0.5f, 1}, {0.5f, 1});
     const float hidden = t.rect().height * 0.5f;
     t.SetAnchoredPosition({t.anchoredPosition().x, hidden});
-    const float shown = -(static_cast<float>(engine::Display::height()) * positioninScreenFromBorder);
+    // A share of the screen's height, in the canvas's units (those of the anchored position).
+    const float shown = -(canvas->size().y * positioninScreenFromBorder);
 
     engine::Sequence slides = engine::Tweens::NewSequence(toast);
     slides.Append(engine::Tweens::AnchorPosY(t, shown, kSlideSeconds).SetEase(engine::Ease::OutBack))

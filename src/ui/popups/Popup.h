@@ -1,12 +1,14 @@
 #pragma once
 // Base of every popup component. A popup carries a routing tag (listeners of
-// PopupEvents decide by it what a confirm, undo or close means) and the
-// opening tween, kept so that closing can play it backwards.
+// PopupEvents decide by it what a confirm, undo or close means), the opening
+// tween, kept so that closing can play it backwards, and the answer callback
+// of the open that showed it (PopupOpenOptions::onResult).
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "ui/popups/PopupResult.h"
 
 class Popup : public engine::Component {
 public:
@@ -17,6 +19,11 @@ public:
 
     // Asks for this popup to be closed (PopupEvents::ClosePopup); the manager does it.
     virtual void ClosePopupEvent(bool destroy);
+
+    // Tells the open's callback that a button answered (Confirmed, Undone);
+    // PopupEvents' raises call it, so every popup's buttons do. Closed is the
+    // manager's to report, when the popup leaves the stack.
+    void ReportAnswer(PopupResult answer);
 
     // The opening animation; inactive when the popup opened without one.
     engine::Tween tween;
@@ -29,5 +36,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class PopupManager;
+    // The callback leaves the popup with the Closed it is about to hear.
+    PopupResultCallback TakeResultCallback();
+
     std::string tagGeneric_;
+    PopupResultCallback onResult_;
 };

@@ -2,6 +2,7 @@
 // The popup notifications: a popup asks to be closed, its confirm or undo
 // button was tapped, the last popup left the stack. Routers in the scene act
 // on the popup's tag. Raising an event nobody listens to does nothing.
+// Raising a confirm or undo also tells the popup's open callback, first.
 #include <functional>
 
 #include "engine/events/Event.h"

@@ -34,23 +34,23 @@ void PopupGeneric::Show(const engine::Ref<engine::Button>& button, bool visible)
     if (engine::Button* b = button.Get()) b->gameObject().SetActive(visible);
 }
 
-void PopupGeneric::Configure(std::string tag, std::string title, std::string description, bool confirmationPopup,
-                             bool closeButtonActive, bool autoCloseonUndo, bool autoCloseOnConfirm) {
-    SetTagGeneric(std::move(tag));
-    SetText(textTitle, std::move(title));
-    SetText(textDescription, std::move(description));
+void PopupGeneric::Configure(PopupGenericOptions options) {
+    SetTagGeneric(std::move(options.tag));
+    SetText(textTitle, std::move(options.title));
+    SetText(textDescription, std::move(options.description));
     SetText(textButtonUndo, PopupLocalisedText(PopupLocalisationKeys::UNDO));
     SetText(textButtonConfirm, PopupLocalisedText(PopupLocalisationKeys::CONFIRM));
     Show(buttonConfirm, true);
-    Show(buttonUndo, confirmationPopup);
-    _autoCloseOnUndo = autoCloseonUndo;
-    _autoCloseOnConfirm = autoCloseOnConfirm;
-    Show(buttonClose, closeButtonActive);
+    Show(buttonUndo, options.confirmationPopup);
+    _autoCloseOnUndo = options.autoCloseOnUndo;
+    _autoCloseOnConfirm = options.autoCloseOnConfirm;
+    Show(buttonClose, options.closeButtonActive);
 }
 
 void PopupGeneric::OnConfirmTapped() {
     SoundManager::Instance().PlaySFX(SoundManager::Effect::GenericButton);
     if (_autoCloseOnConfirm) {
+        ReportAnswer(PopupResult::Confirmed);
         ClosePopupEvent(true);
         return;
     }
@@ -59,6 +59,7 @@ void PopupGeneric::OnConfirmTapped() {
 
 void PopupGeneric::OnUndoTapped() {
     if (_autoCloseOnUndo) {
+        ReportAnswer(PopupResult::Undone);
         ClosePopupEvent(true);
         return;
     }

@@ -15,6 +15,22 @@ class Button;
 class Label;
 }  // namespace engine
 
+// What a question shows and how it answers:
+//   generic->Configure({.tag = "PopupRating", .title = title, .description = text,
+//                       .confirmationPopup = true, .closeButtonActive = true});
+struct PopupGenericOptions {
+    std::string tag = {};
+    std::string title = {};
+    std::string description = {};
+    // Shows the undo button beside the confirm button.
+    bool confirmationPopup = false;
+    bool closeButtonActive = false;
+    // The button closes and destroys the popup itself instead of raising its
+    // event (the open's callback still hears the answer).
+    bool autoCloseOnUndo = false;
+    bool autoCloseOnConfirm = false;
+};
+
 class PopupGeneric : public Popup {
 public:
     engine::Ref<engine::Label> textTitle;
@@ -25,10 +41,8 @@ public:
     engine::Ref<engine::Label> textButtonConfirm;
     engine::Ref<engine::Label> textButtonUndo;
 
-    // Tag, texts and which buttons show; the auto-close flags make the popup
-    // close (and destroy) itself instead of reporting that button.
-    virtual void Configure(std::string tag, std::string title, std::string description, bool confirmationPopup,
-                           bool closeButtonActive, bool autoCloseonUndo, bool autoCloseOnConfirm);
+    // Tag, texts, which buttons show and which close the popup themselves.
+    virtual void Configure(PopupGenericOptions options);
 
     void OnConfirmTapped();
     void OnUndoTapped();

@@ -17,9 +17,6 @@
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupEvents.h"
 
-engine::Ref<PopupManager> PopupManager::_instance;
-bool PopupManager::created = false;
-
 namespace {
 
 void PlaySound(SoundManager::Effect effect) { SoundManager::Instance().PlaySFX(effect); }
@@ -35,26 +32,6 @@ void StretchOver(engine::RectTransform& t) {
 
 }  // namespace
 
-PopupManager::~PopupManager() { Forget(); }
-
-void PopupManager::OnDestroy() { Forget(); }
-
-void PopupManager::Forget() {
-    if (_instance.Raw() != this) return;
-    _instance.Reset();
-    created = false;
-}
-
-PopupManager& PopupManager::Instance() {
-    if (PopupManager* existing = _instance.Get()) return *existing;
-    created = true;
-    engine::GameObject& owner = engine::SceneManager::Instance().PersistentScene().CreateObject("PopupManager");
-    owner.transform().SetPosition({0, 0, 0});
-    PopupManager& manager = owner.AddComponent<PopupManager>();
-    _instance = &manager;
-    return manager;
-}
-
 void PopupManager::OnEnable() {
     subscriptions_.Add(PopupEvents::OnClosePopupEvent, [this](Popup& popup, bool destroy) { OnClosePopup(popup, destroy); });
     subscriptions_.Add(engine::SceneManager::Instance().activeSceneChanged,
@@ -65,7 +42,7 @@ void PopupManager::OnDisable() { subscriptions_.Clear(); }
 
 // --- the panel ---
 
-bool PopupManager::PreparePanel(bool destroyPopupOnCloseByPanel) {
+bool PopupManager::PreparePanel(bool destroyOnPanelClose) {
     engine::GameObject* canvas = engine::GameObject::Find(MAIN_CANVAS_NAME);
     if (!canvas) {
         engine::Log::Error("PopupManager: Main Canvas object with the name: " + std::string(MAIN_CANVAS_NAME) +
@@ -80,9 +57,8 @@ bool PopupManager::PreparePanel(bool destroyPopupOnCloseByPanel) {
         panel->AddComponent<engine::Image>().SetColor({0, 0, 0, kPanelAlpha});
         auto& button = panel->AddComponent<engine::Button>();
         button.SetTransition(engine::SelectableTransition::None);
-        button.onClick.Subscribe([destroyPopupOnCloseByPanel] {
-            PopupManager::Instance().CloseCurrentActivePopup(destroyPopupOnCloseByPanel);
-        });
+        button.onClick.Subscribe(
+            [destroyOnPanelClose] { PopupManager::Instance().CloseCurrentActivePopup(destroyOnPanelClose); });
         StretchOver(panel->transform());
     }
     auto* image = panel->GetComponent<engine::Image>();
@@ -97,9 +73,9 @@ bool PopupManager::PreparePanel(bool destroyPopupOnCloseByPanel) {
     return true;
 }
 
-void PopupManager::SetPanelClosesPopup(bool popupPanelClosePopup) {
+void PopupManager::SetPanelClosesPopup(bool closeOnDimmedPanel) {
     if (engine::Image* panel = backgroundPanel_.Get())
-        if (auto* button = panel->gameObject().GetComponent<engine::Button>()) button->SetInteractable(popupPanelClosePopup);
+        if (auto* button = panel->gameObject().GetComponent<engine::Button>()) button->SetInteractable(closeOnDimmedPanel);
 }
 
 void PopupManager::HidePanelIfEmpty() {
@@ -109,60 +85,55 @@ void PopupManager::HidePanelIfEmpty() {
 
 // --- opening ---
 
-Popup* PopupManager::OpenPopupAnimation(std::string_view name, Animation animation, float animationDuration,
-                                        bool popupPanelClosePopup, bool destroyPopupOnCloseByPanel) {
-    return OpenPopup(name, popupPanelClosePopup, destroyPopupOnCloseByPanel, true, animation, animationDuration);
-}
-
-Popup* PopupManager::OpenPopup(std::string_view name, bool popupPanelClosePopup, bool destroyPopupOnCloseByPanel) {
-    return OpenPopup(name, popupPanelClosePopup, destroyPopupOnCloseByPanel, true, Animation::None,
-                     kDefaultAnimationDuration);
-}
-
-Popup* PopupManager::OpenPopup(std::string_view name, bool popupPanelClosePopup, bool destroyPopupOnCloseByPanel,
-                               bool soundEffect, Animation animation, float animationDuration) {
-    if (!PreparePanel(destroyPopupOnCloseByPanel)) return nullptr;
+Popup* PopupManager::OpenPopup(PopupName name, PopupOpenOptions options) {
+    if (!PreparePanel(options.destroyOnPanelClose)) return nullptr;
     engine::GameObject& panel = backgroundPanel_->gameObject();
     panel.SetActive(true);
 
     // Built in place as the panel's last child (the newest popup draws on top),
     // so the template's own offsets, scale and positions stand as it made them.
-    const std::string templateName = std::string(POPUP_FOLDER) + "/" + std::string(name);
+    const std::string templateName = std::string(POPUP_FOLDER) + "/" + std::string(name.value());
     engine::GameObject* instance = engine::Prefabs::Instantiate(templateName, panel);
     if (!instance) {
         HidePanelIfEmpty();
         return nullptr;
     }
-    instance->SetName(std::string(name));
+    instance->SetName(std::string(name.value()));
     auto* popup = instance->GetComponent<Popup>();
     if (!popup) {
-        engine::Log::Error("PrefabManager: The prefab " + std::string(name) + " loaded must have the Popup component");
+        engine::Log::Error("PrefabManager: The prefab " + std::string(name.value()) +
+                           " loaded must have the Popup component");
         // Nothing may be left dimming the screen with no popup to close.
         engine::Destroy(instance);
         HidePanelIfEmpty();
         return nullptr;
     }
-    activePopups_.emplace_back(popup);
-    if (soundEffect) PlaySound(SoundManager::Effect::OpenPopup);
-    instance->SetActive(true);
-    SetPanelClosesPopup(popupPanelClosePopup);
-    if (animation != Animation::None) popup->tween = PopupAnimations::ExecuteAnimation(*popup, animation, animationDuration);
-    return popup;
+    return &Show(*popup, std::move(options));
 }
 
-Popup* PopupManager::OpenPopup(Popup& popup, bool popupPanelClosePopup, bool destroyPopupOnCloseByPanel) {
-    if (!PreparePanel(destroyPopupOnCloseByPanel)) return nullptr;
+Popup* PopupManager::OpenPopup(Popup& popup, PopupOpenOptions options) {
+    if (!PreparePanel(options.destroyOnPanelClose)) return nullptr;
     engine::GameObject& panel = backgroundPanel_->gameObject();
     panel.SetActive(true);
     // A popup of an older panel moves over to this one; either way it goes on top.
     if (popup.gameObject().Parent() != &panel) popup.gameObject().SetParent(&panel);
     popup.gameObject().SetAsLastSibling();
+    // An animated showing starts from where the popup stands, not from the
+    // middle of an earlier opening.
+    if (options.animation != Animation::None) popup.tween.Kill(true);
+    return &Show(popup, std::move(options));
+}
+
+Popup& PopupManager::Show(Popup& popup, PopupOpenOptions options) {
+    popup.onResult_ = std::move(options.onResult);
     std::erase_if(activePopups_, [&](const engine::Ref<Popup>& entry) { return entry.Raw() == &popup; });
     activePopups_.emplace_back(&popup);
-    PlaySound(SoundManager::Effect::OpenPopup);
+    if (options.soundEffect) PlaySound(SoundManager::Effect::OpenPopup);
     popup.gameObject().SetActive(true);
-    SetPanelClosesPopup(popupPanelClosePopup);
-    return &popup;
+    SetPanelClosesPopup(options.closeOnDimmedPanel);
+    if (options.animation != Animation::None)
+        popup.tween = PopupAnimations::ExecuteAnimation(popup, options.animation, options.duration);
+    return popup;
 }
 
 // --- the stack ---
@@ -210,7 +181,9 @@ void PopupManager::ClosePopup(Popup& popup, bool destroy) {
 
 void PopupManager::FinishClose(engine::Ref<Popup> target, bool destroy) {
     std::erase_if(activePopups_, [&](const engine::Ref<Popup>& entry) { return entry == target || !entry.Alive(); });
+    PopupResultCallback onResult;
     if (Popup* popup = target.Get()) {
+        onResult = popup->TakeResultCallback();
         if (destroy) {
             engine::Destroy(&popup->gameObject());
         } else {
@@ -219,6 +192,13 @@ void PopupManager::FinishClose(engine::Ref<Popup> target, bool destroy) {
             popup->tween.Kill(true);
             popup->gameObject().SetActive(false);
         }
+    }
+    // Before the empty-stack check, so a popup opened from the callback keeps
+    // the panel up and the stack from reporting empty in between.
+    if (onResult) {
+        const engine::Ref<PopupManager> self(this);
+        onResult(PopupResult::Closed);
+        if (!self) return;
     }
     if (activePopups_.empty()) {
         if (engine::Image* panel = backgroundPanel_.Get()) panel->gameObject().SetActive(false);

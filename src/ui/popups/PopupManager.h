@@ -12,40 +12,35 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/events/Event.h"
 #include "ui/popups/PopupAnimations.h"
+#include "ui/popups/PopupName.h"
+#include "ui/popups/PopupOpenOptions.h"
 
 namespace engine {
 class Image;
 }
 class Popup;
 
-class PopupManager final : public engine::Component {
+class PopupManager final : public engine::Singleton<PopupManager> {
 public:
+    static constexpr const char* kObjectName = "PopupManager";
     static constexpr std::string_view POPUP_FOLDER = "Popup";
     static constexpr std::string_view MAIN_CANVAS_NAME = "Canvas";
     static constexpr std::string_view POPUP_PANEL_NAME = "PopupPanel";
     // Black at two thirds.
     static constexpr float kPanelAlpha = 0.6666667f;
-    static constexpr float kDefaultAnimationDuration = 0.7f;
-
-    ~PopupManager() override;
-
-    static PopupManager& Instance();
-    static bool IsCreated() { return created; }
+    static constexpr float kDefaultAnimationDuration = kDefaultPopupAnimationSeconds;
 
     // --- opening: the opened popup, or null (logged) on failure ---
-    // Full open with the open sound and the given animation.
-    Popup* OpenPopupAnimation(std::string_view name, Animation animation, float animationDuration,
-                              bool popupPanelClosePopup, bool destroyPopupOnCloseByPanel);
-    // Full open with the open sound, no animation.
-    Popup* OpenPopup(std::string_view name, bool popupPanelClosePopup, bool destroyPopupOnCloseByPanel);
-    Popup* OpenPopup(std::string_view name, bool popupPanelClosePopup, bool destroyPopupOnCloseByPanel,
-                     bool soundEffect, Animation animation, float animationDuration);
-    // Shows a popup object that exists already (no template, no animation).
-    Popup* OpenPopup(Popup& popup, bool popupPanelClosePopup, bool destroyPopupOnCloseByPanel);
+    // Makes the template "Popup/<name>" and shows it on top of the stack.
+    Popup* OpenPopup(PopupName name, PopupOpenOptions options = {});
+    // Shows a popup object that exists already (one closed without being
+    // destroyed) on top of the stack, where it stands. Showing one that is
+    // open moves it to the top; its earlier open's callback hears no more.
+    Popup* OpenPopup(Popup& popup, PopupOpenOptions options = {});
 
     // --- the stack ---
     bool IsPopupActive() const;
@@ -70,21 +65,18 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     // Finds or makes the panel under the canvas, left inactive. False (logged) without a canvas.
-    bool PreparePanel(bool destroyPopupOnCloseByPanel);
-    void SetPanelClosesPopup(bool popupPanelClosePopup);
+    bool PreparePanel(bool destroyOnPanelClose);
+    // Puts a popup on top of the shown panel and shows it with the open's options.
+    Popup& Show(Popup& popup, PopupOpenOptions options);
+    void SetPanelClosesPopup(bool closeOnDimmedPanel);
     void FinishClose(engine::Ref<Popup> popup, bool destroy);
     void HidePanelIfEmpty();
     void DropDeadEntries() const;
-    void Forget();
 
     mutable std::vector<engine::Ref<Popup>> activePopups_;
     engine::Ref<engine::Image> backgroundPanel_;
     engine::Subscriptions subscriptions_;
-
-    static engine::Ref<PopupManager> _instance;
-    static bool created;
 };

@@ -17,8 +17,7 @@ float Fit(float available, float start, float end, float spacing, int count) {
 
 void AdjustGridLayoutCellSize::Start() { UpdateCellSize(); }
 
-void AdjustGridLayoutCellSize::LateUpdate() {
-    // Before this frame's layout pass, so the grid places its cells at the new size at once.
+void AdjustGridLayoutCellSize::ControlLayout() {
     if (transform().rect().Size() != lastSize_) UpdateCellSize();
 }
 

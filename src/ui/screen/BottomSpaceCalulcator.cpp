@@ -26,5 +26,14 @@ float BottomSpaceCalulcator::GetAvailableSpaceFromBottom() const {
     const engine::Vec3 bottom = engine::Camera::main().ScreenToWorldPoint(screenBottom);
     const engine::Vec3 at = table->position();
     const float distance = std::hypot(at.x - bottom.x, at.y - bottom.y, at.z - bottom.z);
-    return distance * canvases.front()->referencePixelsPerUnit() - table->rect().height;
+    // World units into the canvas's own units (those of the layout and of the
+    // banner's 100), which follow the screen: a fixed number of pixels per
+    // unit would answer in some other scale on every screen but one.
+    const engine::Vec2 worldPerCanvasUnit = canvases.front()->transform().lossyScale();
+    if (!(worldPerCanvasUnit.y > 0)) {
+        engine::Log::Warning("BottomSpaceCalulcator: the canvas has no size to measure in");
+        return 0;
+    }
+    const float tableHeight = table->rect().height * table->lossyScale().y / worldPerCanvasUnit.y;
+    return distance / worldPerCanvasUnit.y - tableHeight;
 }

@@ -14,9 +14,10 @@ public:
     void SetLetterTable(engine::RectTransform* table) { letterTable_ = table; }
     engine::RectTransform* LetterTable() const { return letterTable_.Get(); }
 
-    // World distance from the bottom centre of the screen to the table's
-    // position, times the first canvas's reference pixels per unit, minus the
-    // table's height. 0 (and a warning) without a table or a canvas.
+    // Distance from the bottom centre of the screen to the table's position,
+    // minus the table's height, in units of the first canvas (the layout's
+    // units: 1080 across a phone whatever its pixels). 0 (and a warning)
+    // without a table or a canvas.
     float GetAvailableSpaceFromBottom() const;
 
 private:

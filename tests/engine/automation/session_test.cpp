@@ -1,4 +1,7 @@
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -7,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -61,7 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Lines, AutomationErrors,
                                            BadLine{"load Nowhere", "no scene"}, BadLine{"touch sideways 1 2", "phase"},
                                            BadLine{"tap 10", "x and y"}, BadLine{"tap @Canvas/Missing", "no object"},
                                            BadLine{"dump Nope", "no object"}, BadLine{"clock soon", "number"},
-                                           BadLine{"screenshot", "file path"}));
+                                           BadLine{"screenshot", "file path"},
+                                           // Not UTF-8: a stray byte, an overlong slash, a surrogate,
+                                           // past U+10FFFF, cut short; the command word too.
+                                           BadLine{"dump \xff", "not valid UTF-8"},
+                                           BadLine{"type \xc0\xaf", "not valid UTF-8"},
+                                           BadLine{"load \xed\xa0\x80", "not valid UTF-8"},
+                                           BadLine{"tap @\xf4\x90\x80\x80", "not valid UTF-8"},
+                                           BadLine{"dump Caf\xc3", "not valid UTF-8"},
+                                           BadLine{"\xfe\xff frames 1", "not valid UTF-8"},
+                                           // Valid UTF-8 goes through to the command.
+                                           BadLine{"dump Caff\xc3\xa8 \xf0\x9f\x98\x80", "no object Caff\xc3\xa8"}));
 
 TEST_F(AutomationTest, DragFeedsBeganMovesAndEndedOneFrameApart) {
     std::vector<std::pair<TouchPhaseCommand, Vec2>> seen;
@@ -121,6 +135,44 @@ TEST_F(AutomationTest, RunAnswersEachLineAndStopsAtQuit) {
         EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded()) << line;
     EXPECT_EQ(count, 3);
     EXPECT_EQ(Time::frameCount(), 2) << "nothing runs after quit";
+}
+
+// Every answer is one line of valid JSON, whatever the line or the scene holds.
+TEST_F(AutomationTest, EveryAnswerIsValidJsonWhateverTheBytes) {
+    Scenes().ActiveScene()->FindByPath("Canvas/A")->AddComponent<engine::Label>().SetText("half a letter \xe2\x82");
+    std::istringstream in("dump \xff\n\x80\x81\x82\ndump Canvas\nframes 1\n");
+    std::ostringstream out;
+    EXPECT_EQ(session.Run(in, out), 2);
+    std::istringstream lines(out.str());
+    std::vector<nlohmann::json> answers;
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(nlohmann::json::parse(line, nullptr, false));
+        EXPECT_FALSE(answers.back().is_discarded()) << line;
+    }
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0]["command"], "dump");
+    EXPECT_EQ(answers[1]["command"], "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd") << "echoed as U+FFFD";
+    EXPECT_EQ(answers[2]["tree"]["children"][0]["text"], "half a letter \xef\xbf\xbd");
+    EXPECT_TRUE(answers[3]["ok"]);
+}
+
+// A frame that breaks is no bad line: it is answered, then the session stops
+// and the failure goes on to the main loop.
+TEST_F(AutomationTest, ABrokenFrameIsAnsweredAndEndsTheSession) {
+    struct Breaks : Component {
+        void Update() override {
+            if (Time::frameCount() >= 2) throw std::runtime_error("cell 9,9 is off the table");
+        }
+    };
+    Scenes().ActiveScene()->CreateObject("Breaks").AddComponent<Breaks>();
+    std::istringstream in("frames 5\nframes 1\n");
+    std::ostringstream out;
+    EXPECT_THROW(session.Run(in, out), FrameFailure);
+    const auto answer = nlohmann::json::parse(out.str());
+    EXPECT_FALSE(answer["ok"]);
+    EXPECT_EQ(answer["command"], "frames");
+    EXPECT_NE(answer["error"].get<std::string>().find("a frame failed: cell 9,9 is off the table"), std::string::npos);
+    EXPECT_THROW(session.Execute("frames 1"), FrameFailure) << "Execute lets it through too";
 }
 
 }  // namespace

@@ -159,6 +159,9 @@ TEST(WindowShake, OffsetsThePresentedFrameThenSettles) {
     engine::WindowOptions options;
     options.hidden = true;
     options.vsync = false;
+    // Frames of a fixed length: the shake is timed by frames, not by how fast
+    // this machine happens to turn the loop (the dummy driver presents at once).
+    options.fixedStep = engine::Application::kFixedStep;
     auto window = engine::Window::Create(options);
     if (!window) GTEST_SKIP() << "no window under this video driver";
     auto* renderer = dynamic_cast<engine::SdlRenderer*>(&window->renderer());
@@ -173,6 +176,7 @@ TEST(WindowShake, OffsetsThePresentedFrameThenSettles) {
         largest = std::max({largest, std::abs(o.x), std::abs(o.y)});
         ++turns;
     }
+    EXPECT_NEAR(turns, 15, 1) << "a quarter of a second of frames";
     EXPECT_GT(largest, 0);
     EXPECT_LE(largest, engine::ScreenShake::kMaxOffsetPixels);
     EXPECT_EQ(renderer->frameOffset(), (engine::Vec2{0, 0})) << "the last frame drawn is still";

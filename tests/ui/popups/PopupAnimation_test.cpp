@@ -52,6 +52,8 @@ float StartValue(const AnimationCase& c) {
     return 0;
 }
 
+inline constexpr PopupName kOffCentre{"OffCentre"};
+
 class OpeningAnimation : public PopupTest, public ::testing::WithParamInterface<AnimationCase> {
 protected:
     void SetUp() override {
@@ -67,12 +69,12 @@ protected:
 
 TEST_P(OpeningAnimation, StartsWhereItsKindSaysEasesAndEndsAtTheTarget) {
     const AnimationCase c = GetParam();
-    Popup* reference = Manager().OpenPopup("OffCentre", false, false);
+    Popup* reference = Manager().OpenPopup(kOffCentre);
     const engine::Vec3 target = reference->transform().position();
     Manager().ClosePopup(*reference, true);
     const float end = c.axis == AnimationCase::Axis::X ? target.x : c.axis == AnimationCase::Axis::Y ? target.y : 1.0f;
 
-    Popup* popup = Manager().OpenPopupAnimation("OffCentre", c.animation, kDuration, false, false);
+    Popup* popup = Manager().OpenPopup(kOffCentre, {.animation = c.animation, .duration = kDuration});
     ASSERT_TRUE(popup->tween) << "the opening is kept for the close";
     const float start = StartValue(c);
     EXPECT_NEAR(Value(*popup, c.axis), start, kTolerance);
@@ -99,7 +101,7 @@ TEST_P(OpeningAnimation, StartsWhereItsKindSaysEasesAndEndsAtTheTarget) {
 
 TEST_P(OpeningAnimation, ClosingPlaysTheOpeningBackwardsToItsStart) {
     const AnimationCase c = GetParam();
-    Popup* popup = Manager().OpenPopupAnimation("OffCentre", c.animation, kDuration, false, false);
+    Popup* popup = Manager().OpenPopup(kOffCentre, {.animation = c.animation, .duration = kDuration});
     engine::Ref<engine::GameObject> object(&popup->gameObject());
     Seconds(kDuration + 0.1);
     Manager().ClosePopup(*popup, true);

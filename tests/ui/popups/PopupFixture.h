@@ -29,6 +29,7 @@
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupEvents.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupName.h"
 
 namespace popuptest {
 
@@ -38,6 +39,9 @@ class PlainPopup final : public Popup {};
 // Test templates: a plain popup sized like a card, and one without any popup component.
 inline constexpr const char* kPlain = "PlainPopup";
 inline constexpr const char* kNoPopup = "NoPopupHere";
+// The same, as the popup manager takes them.
+inline constexpr PopupName kPlainPopup{kPlain};
+inline constexpr PopupName kNoPopupPopup{kNoPopup};
 
 inline void RegisterTestTemplates() {
     engine::Prefabs::Register(std::string("Popup/") + kPlain, [](engine::GameObject& root) {
@@ -113,7 +117,7 @@ protected:
     }
 
     Popup* OpenPlain(Animation animation = Animation::None, float duration = 0.7f) {
-        return Manager().OpenPopupAnimation(kPlain, animation, duration, false, false);
+        return Manager().OpenPopup(kPlainPopup, {.animation = animation, .duration = duration});
     }
 
     engine::Subscriptions events;

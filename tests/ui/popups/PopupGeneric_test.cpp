@@ -22,7 +22,7 @@ protected:
         PopupTest::TearDown();
     }
     PopupGeneric& Open() {
-        Popup* popup = Manager().OpenPopupAnimation(PopupConstants::POPUP_GENERIC, Animation::RigtoToLefet, 0.7f, false, false);
+        Popup* popup = Manager().OpenPopup(PopupConstants::POPUP_GENERIC, {.animation = Animation::RigtoToLefet, .duration = 0.7f});
         auto* generic = dynamic_cast<PopupGeneric*>(popup);
         EXPECT_NE(generic, nullptr);
         return *generic;
@@ -40,8 +40,11 @@ class GenericButtons : public GenericPopupTest, public ::testing::WithParamInter
 TEST_P(GenericButtons, ConfigureSetsTagTextsAndWhichButtonsShow) {
     const ButtonsCase c = GetParam();
     PopupGeneric& popup = Open();
-    popup.Configure("PopupBackHome", "Leave the level?", "You will go back.", c.confirmationPopup, c.closeButtonActive,
-                    false, false);
+    popup.Configure({.tag = "PopupBackHome",
+                     .title = "Leave the level?",
+                     .description = "You will go back.",
+                     .confirmationPopup = c.confirmationPopup,
+                     .closeButtonActive = c.closeButtonActive});
     EXPECT_EQ(popup.TagGeneric(), "PopupBackHome");
     EXPECT_EQ(popup.textTitle->text(), "Leave the level?");
     EXPECT_EQ(popup.textDescription->text(), "You will go back.");
@@ -59,14 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Flags, GenericButtons,
 TEST_F(GenericPopupTest, ButtonCaptionsFollowTheLanguage) {
     CurrentLanguage::Set(LangCode::IT);
     PopupGeneric& popup = Open();
-    popup.Configure("Any", "", "", true, false, false, false);
+    popup.Configure({.tag = "Any", .confirmationPopup = true});
     EXPECT_EQ(popup.TextButtonUndo(), "Annulla");
     EXPECT_EQ(popup.TextButtonConfirm(), "OK");
 }
 
 TEST_F(GenericPopupTest, ConfirmAndUndoReportThePopupAndLeaveItOpen) {
     PopupGeneric& popup = Open();
-    popup.Configure("PopupRating", "Title", "Text", true, true, false, false);
+    popup.Configure(
+        {.tag = "PopupRating", .title = "Title", .description = "Text", .confirmationPopup = true, .closeButtonActive = true});
     Frames(60);
     popup.buttonConfirm->Press();
     EXPECT_EQ(confirmed, (std::vector<Popup*>{&popup}));
@@ -87,7 +91,12 @@ class AutoClose : public GenericPopupTest, public ::testing::WithParamInterface<
 
 TEST_P(AutoClose, WithBothFlagsTheTappedButtonClosesAndDestroysThePopupSilently) {
     PopupGeneric& popup = Open();
-    popup.Configure("GeneralPopup", "Title", "Text", true, false, true, true);
+    popup.Configure({.tag = "GeneralPopup",
+                     .title = "Title",
+                     .description = "Text",
+                     .confirmationPopup = true,
+                     .autoCloseOnUndo = true,
+                     .autoCloseOnConfirm = true});
     engine::Ref<engine::GameObject> object(&popup.gameObject());
     Frames(60);
     (GetParam().undo ? popup.buttonUndo : popup.buttonConfirm)->Press();
@@ -105,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, AutoClose, ::testing::Values(AutoCloseCase{"Co
 
 TEST_F(GenericPopupTest, TheCloseButtonClosesAndDestroys) {
     PopupGeneric& popup = Open();
-    popup.Configure("HomeCatInfo", "Title", "Text", false, true, false, false);
+    popup.Configure({.tag = "HomeCatInfo", .title = "Title", .description = "Text", .closeButtonActive = true});
     engine::Ref<engine::GameObject> object(&popup.gameObject());
     popup.buttonClose->Press();
     EXPECT_EQ(closeRequests, (std::vector<bool>{true}));
@@ -117,7 +126,7 @@ class SingleButtonTest : public PopupTest {
 protected:
     GenericSingleButton& Open() {
         auto* popup = dynamic_cast<GenericSingleButton*>(
-            Manager().OpenPopup(PopupConstants::POPUP_GENERIC_SINGLE_BUTTON, false, false));
+            Manager().OpenPopup(PopupConstants::POPUP_GENERIC_SINGLE_BUTTON));
         EXPECT_NE(popup, nullptr);
         return *popup;
     }
@@ -126,7 +135,7 @@ protected:
 TEST_F(SingleButtonTest, WithoutAPictureThePictureElementGoes) {
     GenericSingleButton& popup = Open();
     ASSERT_TRUE(popup._rawImage);
-    popup.Configure("CategoryCompleted", "Well done", "Next one", true, false, nullptr);
+    popup.Configure({.tag = "CategoryCompleted", .title = "Well done", .description = "Next one"});
     EXPECT_EQ(popup.TagGeneric(), "CategoryCompleted");
     EXPECT_EQ(popup.textTitle->text(), "Well done");
     EXPECT_EQ(popup.textDescription->text(), "Next one");
@@ -141,7 +150,8 @@ TEST_F(SingleButtonTest, WithoutAPictureThePictureElementGoes) {
 TEST_F(SingleButtonTest, AGivenPictureIsShownAndConfirmReports) {
     GenericSingleButton& popup = Open();
     const auto picture = engine::Texture2D::Solid(engine::Color::White());
-    popup.Configure("InfoIddenWords", "Hidden words", "Find them", false, true, picture);
+    popup.Configure(
+        {.tag = "InfoIddenWords", .title = "Hidden words", .description = "Find them", .closeButtonActive = true, .picture = picture});
     Frame();
     ASSERT_TRUE(popup._rawImage);
     EXPECT_EQ(popup._rawImage->texture(), picture);

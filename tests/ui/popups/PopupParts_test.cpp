@@ -4,6 +4,7 @@
 
 #include "PopupFixture.h"
 #include "engine/core/RectTransform.h"
+#include "progress/Constants.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupManagerCanvasHelper.h"
@@ -12,7 +13,7 @@ namespace popuptest {
 namespace {
 
 TEST_F(PopupTest, LoadingPopupTagsItselfAndTurnsItsRing) {
-    auto* loading = dynamic_cast<LoadingPopup*>(Manager().OpenPopup(PopupConstants::POPUP_LOADING, false, false));
+    auto* loading = dynamic_cast<LoadingPopup*>(Manager().OpenPopup(PopupConstants::POPUP_LOADING));
     ASSERT_NE(loading, nullptr);
     Frame();
     EXPECT_EQ(loading->TagGeneric(), "LoadingPopup");
@@ -28,7 +29,7 @@ TEST_F(PopupTest, LoadingPopupTagsItselfAndTurnsItsRing) {
 TEST_F(PopupTest, CanvasHelperAnchorsSafeAreaWhenThePopupStarts) {
     // A notch of 120 pixels at the top and 60 at the bottom.
     engine::Display::SetSafeArea({0, 60, 1080, 1740});
-    Popup* popup = Manager().OpenPopup(PopupConstants::POPUP_GENERIC, false, false);
+    Popup* popup = Manager().OpenPopup(PopupConstants::POPUP_GENERIC);
     ASSERT_NE(popup->GetComponent<PopupManagerCanvasHelper>(), nullptr);
     engine::GameObject* safeArea = popup->gameObject().FindChild("SafeArea");
     ASSERT_NE(safeArea, nullptr);
@@ -60,7 +61,18 @@ TEST_F(PopupTest, RaisingWithoutListenersDoesNothingAndListenersGetThePopup) {
 TEST_F(PopupTest, FrameworkTemplatesAreRegisteredUnderPopup) {
     for (auto name : {PopupConstants::POPUP_GENERIC, PopupConstants::POPUP_GENERIC_SINGLE_BUTTON,
                       PopupConstants::POPUP_GENERIC_MESSAGE_BOX, PopupConstants::POPUP_LOADING})
-        EXPECT_TRUE(engine::Prefabs::Has("Popup/" + std::string(name))) << name;
+        EXPECT_TRUE(engine::Prefabs::Has("Popup/" + std::string(name.value()))) << name.value();
+}
+
+TEST_F(PopupTest, TheGenericPopupsNamesAgreeWithTheGamesConstants) {
+    const struct {
+        PopupName typed;
+        const char* constant;
+    } cases[] = {
+        {PopupConstants::POPUP_GENERIC, Constants::POPUP_GENERIC},
+        {PopupConstants::POPUP_GENERIC_SINGLE_BUTTON, Constants::POPUP_GENERIC_SINGLE_BUTTON},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.typed, std::string_view(c.constant));
 }
 
 }  // namespace

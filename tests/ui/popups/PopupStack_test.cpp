@@ -96,7 +96,8 @@ class PanelTap : public PopupTest, public ::testing::WithParamInterface<PanelTap
 
 TEST_P(PanelTap, TapOnThePanelClosesTheTopPopupOnlyWhenAllowed) {
     const PanelTapCase c = GetParam();
-    Popup* popup = Manager().OpenPopup(kPlain, c.popupPanelClosePopup, c.destroyPopupOnCloseByPanel);
+    Popup* popup = Manager().OpenPopup(
+        kPlainPopup, {.closeOnDimmedPanel = c.popupPanelClosePopup, .destroyOnPanelClose = c.destroyPopupOnCloseByPanel});
     engine::Ref<GameObject> object(&popup->gameObject());
     auto* button = Panel()->GetComponent<engine::Button>();
     EXPECT_EQ(button->interactable(), c.popupPanelClosePopup);
@@ -162,12 +163,27 @@ TEST_F(PopupTest, ClosingWithoutDestroyHidesThePopupAndItCanBeShownAgainInPlace)
     EXPECT_FALSE(popup->tween) << "the finished close lets the opening go";
     EXPECT_NEAR(popup->transform().position().x, target.x, 1e-4f) << "back where it opened, not off screen";
 
-    EXPECT_EQ(Manager().OpenPopup(*popup, false, false), popup);
+    EXPECT_EQ(Manager().OpenPopup(*popup), popup);
     EXPECT_TRUE(popup->gameObject().activeInHierarchy());
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(Manager().activePopups(), (std::vector<Popup*>{popup}));
-    Manager().OpenPopup(*popup, false, false);
+    Manager().OpenPopup(*popup);
     EXPECT_EQ(Manager().activePopups().size(), 1u) << "showing it twice does not stack it twice";
+}
+
+TEST_F(PopupTest, ShowingAKeptPopupAgainTakesTheOptionsOfThatShowing) {
+    Popup* popup = OpenPlain();
+    Manager().ClosePopup(*popup, false);
+    Frames(60);
+    const engine::Vec3 target = popup->transform().position();
+    Manager().OpenPopup(*popup, {.animation = Animation::RigtoToLefet, .duration = 0.5f, .closeOnDimmedPanel = true,
+                                 .soundEffect = false});
+    ASSERT_TRUE(popup->tween);
+    EXPECT_GT(popup->transform().position().x, target.x + 1.0f) << "slides in from beyond the right edge";
+    EXPECT_EQ(Sounding("PopupOpen"), 0);
+    EXPECT_TRUE(Panel()->GetComponent<engine::Button>()->interactable());
+    Seconds(0.6);
+    EXPECT_NEAR(popup->transform().position().x, target.x, 1e-4f);
 }
 
 TEST_F(PopupTest, ClosingAPopupNotOnTheStackStillHidesItAndReportsAnEmptyStack) {
@@ -190,11 +206,11 @@ TEST_F(PopupTest, ClosePopupEventGoesThroughTheNotificationToTheManager) {
 }
 
 TEST_F(PopupTest, PlainOpenHasNoAnimationAndOpenWithoutSoundIsSilent) {
-    Popup* plain = Manager().OpenPopup(kPlain, false, false);
+    Popup* plain = Manager().OpenPopup(kPlainPopup);
     EXPECT_FALSE(plain->tween);
     EXPECT_EQ(Sounding("PopupOpen"), 1);
     Frames(60);
-    Popup* silent = Manager().OpenPopup(kPlain, false, false, false, Animation::None, 0.7f);
+    Popup* silent = Manager().OpenPopup(kPlainPopup, {.animation = Animation::None, .duration = 0.7f, .soundEffect = false});
     ASSERT_NE(silent, nullptr);
     EXPECT_EQ(Sounding("PopupOpen"), 0);
 }
@@ -230,7 +246,7 @@ TEST_F(PopupTest, WithoutACanvasTheOpenLogsAndReturnsNone) {
 
 TEST_F(PopupTest, ATemplateWithoutAPopupComponentLogsAndLeavesNothingBehind) {
     testsupport::LogCapture log(engine::LogLevel::Error);
-    EXPECT_EQ(Manager().OpenPopup(kNoPopup, false, false), nullptr);
+    EXPECT_EQ(Manager().OpenPopup(kNoPopupPopup), nullptr);
     EXPECT_TRUE(log.Has("PrefabManager: The prefab NoPopupHere loaded must have the Popup component", engine::LogLevel::Error));
     EXPECT_FALSE(Manager().IsPopupActive());
     EXPECT_FALSE(PanelShown()) << "no dimming left with nothing to close";
@@ -241,7 +257,7 @@ TEST_F(PopupTest, ATemplateWithoutAPopupComponentLogsAndLeavesNothingBehind) {
 TEST_F(PopupTest, AnUnknownTemplateLogsAndLeavesTheOpenStackAlone) {
     Popup* open = OpenPlain();
     testsupport::LogCapture log(engine::LogLevel::Error);
-    EXPECT_EQ(Manager().OpenPopup("NoSuchPopup", false, false), nullptr);
+    EXPECT_EQ(Manager().OpenPopup(PopupName{"NoSuchPopup"}), nullptr);
     EXPECT_TRUE(log.Has("Popup/NoSuchPopup", engine::LogLevel::Error));
     EXPECT_EQ(Manager().activePopups(), (std::vector<Popup*>{open}));
     EXPECT_TRUE(PanelShown()) << "the popup already open keeps its panel";

@@ -2,6 +2,8 @@
 // then gone.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PopupFixture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Texture2D.h"
@@ -39,6 +41,24 @@ TEST_F(PopupTest, ToastSlidesInStaysAndSlidesOutThenGoes) {
     Seconds(0.5);
     EXPECT_EQ(object.Get(), nullptr) << "removed once back above the edge";
     EXPECT_EQ(allRemoved, 0);
+}
+
+// The toast is placed in the canvas's units, the ones its anchored position is
+// in: the same tenth of the screen down on a small window as on the reference.
+TEST_F(PopupTest, ToastStopsTheSameShareOfTheScreenDownAtEverySize) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1080, 1920}, Size{540, 960}, Size{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        engine::Display::SetSize(size.width, size.height);
+        Scenes().LoadSceneNow("PopupScene");
+        engine::GameObject* toast = MessageBoxPopupManager::ShopPopup("Again", 2, true, 0.1f);
+        ASSERT_NE(toast, nullptr);
+        Seconds(0.5);
+        EXPECT_NEAR(toast->transform().anchoredPosition().y, -192.0f, kToastTolerance) << "canvas units";
+        EXPECT_NEAR(engine::ui::ScreenCenter(*toast).y, 0.1f * static_cast<float>(size.height), 0.5f) << "pixels";
+    }
 }
 
 TEST_F(PopupTest, ToastPictureGoesWithoutShowImageAndIsReplacedWhenGiven) {

@@ -17,8 +17,7 @@ struct SpaceCase {
     int width, height;
     Vec2 tablePosition;  // canvas units from the canvas centre
     float tableHeight;
-    float referencePixelsPerUnit;
-    float expected;
+    float expected;      // canvas units
 };
 void PrintTo(const SpaceCase& c, std::ostream* out) { *out << c.name; }
 
@@ -31,30 +30,35 @@ protected:
 
 class BottomSpaceCaseTest : public BottomSpaceTest, public ::testing::WithParamInterface<SpaceCase> {};
 
-// On the 1080 x 1920 reference a world unit is 192 canvas units and the
-// screen's bottom centre is the world point (0, -5).
-TEST_P(BottomSpaceCaseTest, MeasuresFromTheBottomCentre) {
+// The answer is in canvas units, the layout's own (the banner check compares
+// it with 100 of them), whatever the screen's pixels and the canvas's
+// pixels per unit for sprites.
+TEST_P(BottomSpaceCaseTest, MeasuresFromTheBottomCentreInCanvasUnits) {
     const SpaceCase& c = GetParam();
-    Screen(c.width, c.height);
-    canvas->SetReferencePixelsPerUnit(c.referencePixelsPerUnit);
-    engine::GameObject& table = Child(Root(), "Grid", c.tablePosition, {900, c.tableHeight});
-    BottomSpaceCalulcator& calculator = Calculator();
-    calculator.SetLetterTable(&table.transform());
-    EXPECT_NEAR(calculator.GetAvailableSpaceFromBottom(), c.expected, 0.05f);
+    for (const float spritePixelsPerUnit : {100.0f, 192.0f}) {
+        SCOPED_TRACE(spritePixelsPerUnit);
+        Screen(c.width, c.height);
+        canvas->SetReferencePixelsPerUnit(spritePixelsPerUnit);
+        engine::GameObject& table = Child(Root(), "Grid", c.tablePosition, {900, c.tableHeight});
+        BottomSpaceCalulcator& calculator = Calculator();
+        calculator.SetLetterTable(&table.transform());
+        EXPECT_NEAR(calculator.GetAvailableSpaceFromBottom(), c.expected, 0.05f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, BottomSpaceCaseTest,
     ::testing::Values(
-        // One world unit below the centre: 4 units from the bottom, x 100 - 300.
-        SpaceCase{"TableBelowCentre", 1080, 1920, {0, -192}, 300, 100, 100},
-        SpaceCase{"TableAtCentre", 1080, 1920, {0, 0}, 600, 100, -100},
-        // With 192 reference pixels per unit the answer is in canvas units: 960 - 600.
-        SpaceCase{"CanvasUnitsPerWorldUnit", 1080, 1920, {0, 0}, 600, 192, 360},
-        // 3 units to the side and 4 up make 5.
-        SpaceCase{"TableOffToTheSide", 1080, 1920, {576, -192}, 300, 100, 200},
-        // A taller screen puts the bottom further away in canvas units, the same 5 world units.
-        SpaceCase{"TallPhone", 1080, 2400, {0, 0}, 600, 100, -100}),
+        // 960 units from the centre to the bottom edge.
+        SpaceCase{"TableBelowCentre", 1080, 1920, {0, -192}, 300, 768 - 300},
+        SpaceCase{"TableAtCentre", 1080, 1920, {0, 0}, 600, 960 - 600},
+        // The same canvas on half the pixels: the same answer.
+        SpaceCase{"HalfSizeScreen", 540, 960, {0, -192}, 300, 768 - 300},
+        // 576 to the side and 768 up make 960.
+        SpaceCase{"TableOffToTheSide", 1080, 1920, {576, -192}, 300, 960 - 300},
+        // A taller phone is a taller canvas: the bottom is further away.
+        SpaceCase{"TallPhone", 1080, 2400, {0, 0}, 600, 1200 - 600},
+        SpaceCase{"TableOverTheBottom", 1080, 1920, {0, -800}, 300, 160 - 300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BottomSpaceTest, WithoutTableIsZeroAndReported) {

@@ -1,6 +1,9 @@
 // Phones fit the reference width, tablets the reference height.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -8,6 +11,7 @@
 #include "ScreenFixture.h"
 #include "support/LogCapture.h"
 #include "ui/screen/CanvasAdjuster.h"
+#include "ui/screen/CanvasHelper.h"
 #include "ui/screen/MobileResolutionHelper.h"
 
 namespace {
@@ -94,8 +98,37 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"TabletFitsHeight", 1536, 2048, 264, 0, 1, 1},
                       MatchCase{"FoldableCountsAsTablet", 1768, 2208, 480, 0, 1, 1},
                       MatchCase{"AuthoredPhoneBlend", 1080, 2400, 400, 0.25f, 0.75f, 0.25f},
-                      MatchCase{"AuthoredTabletBlend", 1536, 2048, 264, 0.25f, 0.75f, 0.75f}),
+                      MatchCase{"AuthoredTabletBlend", 1536, 2048, 264, 0.25f, 0.75f, 0.75f},
+                      // On its side the portrait layout keeps its height, whatever the device.
+                      MatchCase{"WindowOnItsSideFitsHeight", 900, 700, 160, 0, 1, 1},
+                      MatchCase{"WidePhoneShapedWindowFitsHeight", 1920, 700, 160, 0.25f, 0.75f, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A window resized between shapes: the match follows in the frame that sees each size.
+TEST_F(CanvasAdjusting, CanvasAdjusterFollowsTheScreenAsItChanges) {
+    Screen(540, 960, 220);
+    engine::GameObject& holder = Root().AddChild("Holder", false);
+    holder.AddComponent<CanvasAdjuster>().canvas = canvas;
+    holder.AddComponent<CanvasHelper>();
+    holder.SetActive(true);
+    Frame();
+    struct Step {
+        int width, height;
+        float dpi, match;
+    };
+    const std::vector<Step> steps = {{900, 700, 160, 1}, {540, 960, 220, 0}, {1536, 2048, 264, 1}, {720, 1280, 293, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.width) + " x " + std::to_string(step.height));
+        engine::Display::SetSize(step.width, step.height, step.dpi);
+        Frame();
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), step.match);
+    }
+    // Switched off it no longer follows.
+    holder.GetComponent<CanvasAdjuster>()->SetEnabled(false);
+    engine::Display::SetSize(900, 700, 160);
+    Frame();
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0);
+}
 
 TEST_F(CanvasAdjusting, AdjustingACanvasWithoutScalerChangesNothing) {
     engine::GameObject& bare = Root().AddChild("Bare");
