@@ -5,7 +5,9 @@
 #
 # Fails, naming the file and line, when a file includes a folder on its own
 # or a higher layer, when a file lies in a folder the table does not place,
-# or when tsort finds a loop among the folders. On success prints the graph.
+# or when tsort finds a loop among the folders; and when the library of an
+# engine or game folder (engine/CMakeLists.txt, src/CMakeLists.txt) does not
+# link exactly the folders its files include. On success prints the graph.
 # Usage: include_cycles.sh [game binary, ignored]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -72,6 +74,25 @@ awk '$1 == "EDGE" { print $2, $3 }' "$work/edges" | LC_ALL=C sort -u > "$work/pa
 if ! tsort "$work/pairs" > /dev/null 2> "$work/loops"; then
   echo "include_cycles: the folders include each other in a loop:" >&2
   grep -v 'input contains a loop' "$work/loops" | sed 's/^tsort: /  /' >&2
+  status=1
+fi
+# Each folder library links the folders its files include, and only those.
+for list in engine/CMakeLists.txt src/CMakeLists.txt; do
+  prefix=${list%%/*}
+  awk -v prefix="$prefix" 'BEGIN { RS = "letterloom_folder\\(" }
+    NR > 1 { sub(/\).*/, ""); gsub(/[\n\t]/, " "); n = split($0, w, " "); printf "%s %s/%s", w[1], prefix, w[2]
+             for (i = 3; i <= n; i++) printf " %s", w[i]; print "" }' "$list"
+done > "$work/targets"
+awk 'FNR == NR { folder[$1] = $2; next }   # targets: name folder words...
+     { for (i = 3; i <= NF; i++) if ($i in folder) print $2, folder[$i] }' "$work/targets" "$work/targets" \
+  | LC_ALL=C sort -u > "$work/linked"
+cut -d' ' -f2 "$work/targets" | LC_ALL=C sort > "$work/libraries"
+LC_ALL=C join "$work/libraries" "$work/pairs" | LC_ALL=C sort -u > "$work/used"
+LC_ALL=C comm -23 "$work/used" "$work/linked" | sed 's/^/  /;s/ \([^ ]*\)$/ includes \1 without linking it/' > "$work/unlinked"
+LC_ALL=C comm -13 "$work/used" "$work/linked" | sed 's/^/  /;s/ \([^ ]*\)$/ links \1 but includes nothing of it/' > "$work/unused"
+if [ -s "$work/unlinked" ] || [ -s "$work/unused" ]; then
+  echo "include_cycles: folder libraries whose links differ from their includes:" >&2
+  cat "$work/unlinked" "$work/unused" >&2
   status=1
 fi
 [ "$status" -eq 0 ] || exit "$status"
