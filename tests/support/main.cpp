@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/EngineSystems.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "support/TempFolder.h"
@@ -12,7 +11,5 @@ int main(int argc, char** argv) {
     // No test may touch the player's real save files: each run gets a throwaway data folder.
     testsupport::TempFolder data;
     engine::DataFolder::Set(data.Path());
-    // Frames run the engine's systems as they do in the game.
-    engine::InstallEngineSystems();
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
@@ -10,7 +11,10 @@ namespace engine::testing {
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override { Application::Instance().ResetForTests(); }
+    void SetUp() override {
+        InstallEngineSystems();  // the tweens step in the frame, as in the game
+        Application::Instance().ResetForTests();
+    }
     void TearDown() override { Application::Instance().ResetForTests(); }
 
     static void Frames(int n) { Application::Instance().StepFrames(n); }
