@@ -3,9 +3,9 @@
 #   letterloom_folder(<target> <dir> [PCH] [PUBLIC deps...] [PRIVATE deps...] [EXCLUDE files...])
 #
 # <dir> is relative to the calling CMakeLists.txt; its .cpp files (subfolders
-# included) make the library, less the EXCLUDE ones (a tool's main.cpp). The folder's files are
-# included under the same spelling everywhere: "engine/core/X.h" for an
-# engine folder, "grid/X.h" for a game folder under src/. That works through
+# included) make the library, less the EXCLUDE ones (a tool's main.cpp).
+# The folder's files are included under the same spelling everywhere:
+# "engine/core/X.h" for an engine folder, "grid/X.h" for a game folder. That works through
 # a directory of the build tree that holds a single symbolic link, e.g.
 #   build/ci/include/engine_core/engine/core -> <checkout>/engine/core
 # exported as the target's include directory. A target therefore sees the
