@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -35,6 +36,7 @@ private:
 };
 
 void BuildScene(int tweens) {
+    InstallEngineSystems();  // the tweens step in the frame, as in the game
     Application::Instance().ResetForTests();
     Tweens::SetCapacity(800, 300);
     SceneManager::Instance().Register("Bench", [tweens](Scene& scene) {
