@@ -66,7 +66,7 @@ void FillRecords() {
     static bool filled = false;
     if (filled) return;
     filled = true;
-    GameData::Shared().currentLevelName = "Level_100";
+    GameData::Shared().Classic().SetCurrentLevelName("Level_100");
     Level level;
     const std::optional<std::string> text = engine::Resources::LoadText("Levels/Production/EN/Level_100");
     if (text) level.ReadJsonText(*text, "Level_100");

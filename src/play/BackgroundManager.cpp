@@ -55,7 +55,7 @@ std::shared_ptr<engine::Texture2D> BackgroundManager::LoadTexture(const std::str
 }
 
 void BackgroundManager::Start() {
-    const std::int32_t levelsCompleted = GameData::Shared().LevelsCompleted;
+    const std::int32_t levelsCompleted = GameData::Shared().Classic().LevelsCompleted();
     if (changeBackgroundEveryXLevels < 1)
         engine::Log::Warning("BackgroundManager: a background every " + std::to_string(changeBackgroundEveryXLevels) +
                              " levels is read as every level");

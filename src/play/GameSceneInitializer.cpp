@@ -1,7 +1,7 @@
 #include "play/GameSceneInitializer.h"
 
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "play/PlayContextBuilder.h"
@@ -14,7 +14,8 @@ void GameSceneInitializer::Awake() { PrepareClassicLevel(); }
 void GameSceneInitializer::PrepareClassicLevel() {
     _gameData = &GameData::Shared();
     GameDataUtility::LoadGameDataFromJSON(*_gameData);
-    if (_gameData->gameLevelsNames.empty()) {
+    ClassicProgress& progress = _gameData->Classic();
+    if (progress.gameLevelsNames().empty()) {
         engine::Log::Error("GameSceneInitializer: no classic levels are listed; nothing to play");
         return;
     }
@@ -25,35 +26,25 @@ void GameSceneInitializer::PrepareClassicLevel() {
     GameDataUtility::LoadGamePlayDataFromJSON(level, &unusable);
     if (unusable) {
         engine::Log::Error("GameSceneInitializer: the saved level state cannot be played; \"" +
-                           _gameData->currentLevelName + "\" starts fresh");
-        StartFresh(_gameData->currentLevelName);
+                           progress.currentLevelName() + "\" starts fresh");
+        StartFresh(progress.currentLevelName());
         return;
     }
-    if (level.levelName != _gameData->currentLevelName) {
-        StartFresh(_gameData->currentLevelName);
+    if (level.levelName != progress.currentLevelName()) {
+        StartFresh(progress.currentLevelName());
         return;
     }
     GameDataUtility::LoadGamePlayDataFromJSON(level);
 }
 
-std::string GameSceneInitializer::LevelForProgress(const GameData& gameData) {
-    const auto& names = gameData.gameLevelsNames;
-    if (names.empty()) return {};
-    // One level per completion from the first, wrapping after the last, as
-    // GameData::UserCompletedLevel moves on.
-    const auto completed = static_cast<std::size_t>(std::max(gameData.LevelsCompleted, 1) - 1);
-    return names[completed % names.size()];
-}
-
 bool GameSceneInitializer::RepairCurrentLevelName() {
-    const auto& names = _gameData->gameLevelsNames;
-    const std::string& current = _gameData->currentLevelName;
-    if (std::ranges::find(names, current) != names.end()) return false;
-    const std::string repaired = LevelForProgress(*_gameData);
-    if (!current.empty())
-        engine::Log::Error("GameSceneInitializer: \"" + current + "\" is no classic level; level " +
-                           std::to_string(_gameData->LevelsCompleted) + ", \"" + repaired + "\", is current instead");
-    _gameData->currentLevelName = repaired;
+    ClassicProgress& progress = _gameData->Classic();
+    if (progress.Lists(progress.currentLevelName())) return false;
+    const std::string repaired = progress.LevelAtProgress();
+    if (!progress.currentLevelName().empty())
+        engine::Log::Error("GameSceneInitializer: \"" + progress.currentLevelName() + "\" is no classic level; level " +
+                           std::to_string(progress.LevelsCompleted()) + ", \"" + repaired + "\", is current instead");
+    progress.SetCurrentLevelName(repaired);
     return true;
 }
 
@@ -65,14 +56,15 @@ void GameSceneInitializer::SaveRepairedRecord() {
 
 void GameSceneInitializer::StartFresh(const std::string& levelName) {
     if (GameDataUtility::LoadLevel(levelName)) return;
-    const auto& names = _gameData->gameLevelsNames;
+    ClassicProgress& progress = _gameData->Classic();
+    const std::vector<std::string>& names = progress.gameLevelsNames();
     if (names.empty() || names.front() == levelName) {
         engine::Log::Error("GameSceneInitializer: level \"" + levelName + "\" cannot be started");
         return;
     }
     engine::Log::Error("GameSceneInitializer: level \"" + levelName + "\" is gone; starting \"" + names.front() +
                        "\" instead");
-    _gameData->currentLevelName = names.front();
-    GameDataUtility::LoadLevel(names.front());
+    progress.SetCurrentLevelName(names.front());
+    GameDataUtility::LoadLevel(progress.currentLevelName());
     SaveRepairedRecord();
 }

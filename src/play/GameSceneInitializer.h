@@ -5,10 +5,10 @@
 //
 //   1. "gamedata.json" is read over the player record.
 //   2. A current level that is empty or not in the list of classic levels is
-//      repaired to the level the player's progress stands at (level
-//      LevelsCompleted of the list, wrapping after the last; the first level
-//      for a new player), and the repaired record is saved at once, so the
-//      level played and the level number shown agree from now on.
+//      repaired to the level the player's progress stands at
+//      (ClassicProgress::LevelAtProgress), and the repaired record is saved
+//      at once, so the level played and the level number shown agree from
+//      now on.
 //   3. "levelData.json" is read over the level in play; a different level
 //      name, or a saved state that cannot be played, starts the current
 //      level fresh; the same name resumes it with its finds, stars and bar
@@ -40,10 +40,6 @@ protected:
     void Awake() override;
 
     GameData* _gameData = nullptr;
-
-    // The level the player's progress stands at: entry LevelsCompleted - 1 of
-    // the list, wrapping after the last; empty when no level is listed.
-    static std::string LevelForProgress(const GameData& gameData);
 
 private:
     // Step 2; true when the name was changed.

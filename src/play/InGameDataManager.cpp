@@ -43,7 +43,7 @@ void InGameDataManager::OnApplicationFocus(bool focused) {
 
 void InGameDataManager::UsedDidCompleteLevel() {
     // An arcade level, say, is no step of the classic sequence.
-    if (Play().mode->AdvancesClassicLevel()) _gameData->UserCompletedLevel();
+    if (Play().mode->AdvancesClassicLevel()) _gameData->Classic().UserCompletedLevel();
     SaveGameDataInBackground();
 }
 

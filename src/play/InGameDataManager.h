@@ -1,6 +1,6 @@
 #pragma once
 // The progress keeper of a game scene. On UsedDidCompleteLevel it advances
-// the classic level (GameData::UserCompletedLevel) where the scene's play
+// the classic level (ClassicProgress::UserCompletedLevel) where the scene's play
 // mode counts its levels as classic ones (not in the arcade).
 //
 // It saves after every word found (listed or hidden) and every completed

@@ -24,5 +24,5 @@ void NumberOfLevelsLabelManager::SetLabel() {
         label->SetText(std::to_string((categoryLevelIndex ? categoryLevelIndex() : 0) + 1));
         return;
     }
-    label->SetText(std::to_string(GameData::Shared().LevelsCompleted));
+    label->SetText(std::to_string(GameData::Shared().Classic().LevelsCompleted()));
 }

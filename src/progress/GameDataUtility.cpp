@@ -48,10 +48,6 @@ void SaveInBackground(const std::filesystem::path& path, const nlohmann::ordered
     if (!path.empty()) engine::SaveRecordFileInBackground(path, record);
 }
 
-bool IsListedLevel(const GameData& gameData, const std::string& name) {
-    return std::ranges::find(gameData.gameLevelsNames, name) != gameData.gameLevelsNames.end();
-}
-
 // The name of the level that "levelData.json" (or its backup) holds, if any.
 std::optional<std::string> LevelNameInLevelData() {
     const std::filesystem::path path = GameDataUtility::LevelDataPath();
@@ -69,13 +65,13 @@ std::optional<std::string> LevelNameInLevelData() {
 // The player record was lost: without this, the first level would start and
 // replace the level in play. The player goes on with that level, counted as
 // reached in playing order.
-void TakeCurrentLevelFromLevelData(GameData& gameData) {
-    if (IsListedLevel(gameData, gameData.currentLevelName)) return;
+void TakeCurrentLevelFromLevelData(ClassicProgress& progress) {
+    if (progress.Lists(progress.currentLevelName())) return;
     const std::optional<std::string> name = LevelNameInLevelData();
-    if (!name || !IsListedLevel(gameData, *name)) return;
-    const auto index = std::ranges::find(gameData.gameLevelsNames, *name) - gameData.gameLevelsNames.begin();
-    gameData.currentLevelName = *name;
-    gameData.LevelsCompleted = std::max(gameData.LevelsCompleted, static_cast<std::int32_t>(index) + 1);
+    if (!name || !progress.Lists(*name)) return;
+    const auto index = std::ranges::find(progress.gameLevelsNames(), *name) - progress.gameLevelsNames().begin();
+    progress.SetCurrentLevelName(*name);
+    progress.SetLevelsCompleted(std::max(progress.LevelsCompleted(), static_cast<std::int32_t>(index) + 1));
     engine::Log::Warning("storage: the player record was unusable; going on with \"" + *name +
                          "\" from levelData.json");
 }
@@ -142,7 +138,8 @@ engine::RecordLoad GameDataUtility::LoadGameDataFromJSON(GameData& gameData) {
                                  " were taken from its backup");
         }
     }
-    if (result != engine::RecordLoad::Missing && !usable) TakeCurrentLevelFromLevelData(gameData);
+    if (result != engine::RecordLoad::Missing && !usable) TakeCurrentLevelFromLevelData(gameData.Classic());
+    if (usable) gameData.Classic().AddLaterShippedLevels(GetLevelsNamesInPlayingOrder(GetLevelsPathBasedOnLanguage()));
     return result;
 }
 

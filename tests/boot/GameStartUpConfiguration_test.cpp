@@ -228,15 +228,15 @@ TEST_F(GameStartUpConfigurationTest, LanguageIsEnglishAfterEveryLaunch) {
 TEST_F(GameStartUpConfigurationTest, PlayerRecordIsReadFromTheSaveFile) {
     WriteGameData(R"({"_coins":777,"starsOwned":4})");
     GameStartUpConfiguration::GameStartUpInitialization();
-    EXPECT_EQ(GameData::Shared().Coins(), 777);
-    EXPECT_EQ(GameData::Shared().starsOwned, 4);
+    EXPECT_EQ(GameData::Shared().Wallet().Coins(), 777);
+    EXPECT_EQ(GameData::Shared().Rewards().starsOwned(), 4);
 }
 
 TEST_F(GameStartUpConfigurationTest, DamagedSaveFileIsKeptAsideAndTheLaunchGoesOn) {
-    const std::int32_t coins = GameData::Shared().Coins();
+    const std::int32_t coins = GameData::Shared().Wallet().Coins();
     WriteGameData("{ not json");
     GameStartUpConfiguration::GameStartUpInitialization();
-    EXPECT_EQ(GameData::Shared().Coins(), coins);
+    EXPECT_EQ(GameData::Shared().Wallet().Coins(), coins);
     EXPECT_TRUE(std::filesystem::exists(data_ / "gamedata.json.corrupt"));
     EXPECT_EQ(Prefs().GetInt(ConstantsPlayerPrefs::FIRST_STARTUP), 1);
     Frames(4);

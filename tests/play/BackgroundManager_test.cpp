@@ -66,7 +66,7 @@ TEST(BackgroundPictures, MissingPictureIsLoggedAndGivesNothing) {
 }
 
 TEST_F(ControllerTest, BackgroundShowsThePictureForTheLevelsCompleted) {
-    GameData::Shared().LevelsCompleted = 7;
+    GameData::Shared().Classic().SetLevelsCompleted(7);
     RegisterLevelScene("GameScene", {.background = true});
     engine::SceneManager::Instance().LoadSceneNow("GameScene");
     Current().background->changeBackgroundEveryXLevels = 3;

@@ -33,14 +33,14 @@ protected:
         ControllerTest::SetUp();
         RegisterLevelScene("GameScene", kClassic);
         GameData& data = GameData::Shared();
-        ASSERT_GE(data.gameLevelsNames.size(), 3u);
-        data.currentLevelName = data.gameLevelsNames[1];
-        data.LevelsCompleted = 2;
+        ASSERT_GE(data.Classic().gameLevelsNames().size(), 3u);
+        data.Classic().SetCurrentLevelName(data.Classic().gameLevelsNames()[1]);
+        data.Classic().SetLevelsCompleted(2);
         // Whatever the process played before.
         GameplayData::Shared().Init("Elsewhere", LetterTable(1, 1), {}, "", 9);
     }
 
-    static const std::vector<std::string>& Names() { return GameData::Shared().gameLevelsNames; }
+    static const std::vector<std::string>& Names() { return GameData::Shared().Classic().gameLevelsNames(); }
     static std::vector<LevelWord> ListedWords() {
         std::vector<LevelWord> listed;
         for (const LevelWord& word : GameplayData::Shared().Words)
@@ -49,8 +49,8 @@ protected:
     }
     // The process ends and starts again: only the files remain.
     static void ForgetEverythingButTheFiles() {
-        GameData::Shared().currentLevelName = "Forgotten";
-        GameData::Shared().LevelsCompleted = 1;
+        GameData::Shared().Classic().SetCurrentLevelName("Forgotten");
+        GameData::Shared().Classic().SetLevelsCompleted(1);
         GameplayData::Shared().Init("Forgotten", LetterTable(1, 1), {}, "", 0);
     }
 };
@@ -86,8 +86,8 @@ TEST_F(ClassicProgressTest, CurrentLevelThatIsNoClassicLevelIsRepairedToTheProgr
         Open("GameScene");
 
         const std::string& expected = Names()[c.expected];
-        EXPECT_EQ(GameData::Shared().currentLevelName, expected);
-        EXPECT_EQ(GameData::Shared().LevelsCompleted, c.levelsCompleted) << "the progress is kept";
+        EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), expected);
+        EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), c.levelsCompleted) << "the progress is kept";
         EXPECT_EQ(GameplayData::Shared().levelName, expected);
         EXPECT_FALSE(GameplayData::Shared().Words.empty());
         EXPECT_EQ(GameplayData::Shared().WordsFound.size(), c.savedFinds ? 1u : 0u);
@@ -157,8 +157,8 @@ TEST_F(ClassicProgressTest, RelaunchResumesTheLevelWithItsFindsAndCompletesAfter
 
     ForgetEverythingButTheFiles();
     Open("GameScene");
-    EXPECT_EQ(GameData::Shared().currentLevelName, Names()[1]);
-    EXPECT_EQ(GameData::Shared().LevelsCompleted, 2);
+    EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names()[1]);
+    EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 2);
     EXPECT_EQ(GameplayData::Shared().levelName, Names()[1]);
     ASSERT_EQ(GameplayData::Shared().WordsFound.size(), 2u);
     EXPECT_EQ(GameplayData::Shared().WordsFound[1].Word, listed[1].Word);
@@ -174,8 +174,8 @@ TEST_F(ClassicProgressTest, CompletionAdvancesAndTheNextStartBeginsTheNextLevelF
     Open("GameScene");
     for (const LevelWord& word : ListedWords()) Drag(word);
     ASSERT_EQ(std::ranges::count(log, "complete"), 1);
-    EXPECT_EQ(GameData::Shared().LevelsCompleted, 3);
-    EXPECT_EQ(GameData::Shared().currentLevelName, Names()[2]);
+    EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 3);
+    EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names()[2]);
     const std::int32_t stars = GameplayData::Shared().StarsGained;
     EXPECT_GT(stars, 0) << "the stars stay for the win popup";
 
@@ -183,7 +183,7 @@ TEST_F(ClassicProgressTest, CompletionAdvancesAndTheNextStartBeginsTheNextLevelF
     EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["currentLevelName"], Names()[2]);
     ForgetEverythingButTheFiles();
     Open("GameScene");
-    EXPECT_EQ(GameData::Shared().LevelsCompleted, 3);
+    EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 3);
     EXPECT_EQ(GameplayData::Shared().levelName, Names()[2]);
     EXPECT_TRUE(GameplayData::Shared().WordsFound.empty());
     EXPECT_EQ(GameplayData::Shared().StarsGained, 0);
@@ -198,7 +198,7 @@ TEST_F(ClassicProgressTest, ArcadeAndTutorialLevelsLeaveTheUnfinishedClassicLeve
         Drag(ListedWords().front());
         Open("HomeScene");
         const std::string classic = Read(DataFile("levelData.json"));
-        const std::int32_t levelsCompleted = GameData::Shared().LevelsCompleted;
+        const std::int32_t levelsCompleted = GameData::Shared().Classic().LevelsCompleted();
 
         // A generated level played to the end, paused on the way and left.
         const Level random = FarmLevel();
@@ -207,8 +207,8 @@ TEST_F(ClassicProgressTest, ArcadeAndTutorialLevelsLeaveTheUnfinishedClassicLeve
         for (const LevelWord& word : ListedWords()) Drag(word);
         ASSERT_EQ(std::ranges::count(log, "complete"), 1) << otherScene;
         if (arcade) {
-            EXPECT_EQ(GameData::Shared().LevelsCompleted, levelsCompleted);
-            EXPECT_EQ(GameData::Shared().currentLevelName, Names()[1]);
+            EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), levelsCompleted);
+            EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names()[1]);
         }
         std::filesystem::remove(DataFile("gamedata.json"));
         engine::Application::Instance().SetPaused(true);
@@ -255,7 +255,7 @@ TEST_F(ClassicProgressTest, EveryFindAndTheCompletionAreSavedAsTheyHappen) {
     testsupport::WriteFile(DataFile("levelData.json"), levelDataLeft);
     ForgetEverythingButTheFiles();
     Open("GameScene");
-    EXPECT_EQ(GameData::Shared().LevelsCompleted, 3);
+    EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 3);
     EXPECT_EQ(GameplayData::Shared().levelName, Names()[2]);
     EXPECT_TRUE(GameplayData::Shared().WordsFound.empty());
 }
@@ -272,10 +272,10 @@ TEST_F(ClassicProgressTest, SavingEverythingNowWritesWhatTheSceneKeeps) {
         Open(c.scene);
         GameDataUtility::WaitForSaves();
         for (const char* file : {"gamedata.json", "levelData.json"}) std::filesystem::remove(DataFile(file));
-        GameData::Shared().SetCoins(GameData::Shared().Coins() + 7);
+        GameData::Shared().Wallet().SetCoins(GameData::Shared().Wallet().Coins() + 7);
 
         EXPECT_TRUE(GameDataUtility::SaveEverythingNow()) << c.scene;
-        EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["_coins"], GameData::Shared().Coins()) << c.scene;
+        EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["_coins"], GameData::Shared().Wallet().Coins()) << c.scene;
         EXPECT_EQ(std::filesystem::exists(DataFile("levelData.json")), c.levelWritten) << c.scene;
         Open("HomeScene");
     }
@@ -303,7 +303,7 @@ TEST_F(ClassicProgressTest, WhatASceneSavesAndAdvancesIsItsModesChoiceNotItsName
         Drag(ListedWords().front());
         Open("HomeScene");
         const std::string classic = Read(DataFile("levelData.json"));
-        const std::int32_t levelsCompleted = GameData::Shared().LevelsCompleted;
+        const std::int32_t levelsCompleted = GameData::Shared().Classic().LevelsCompleted();
 
         RegisterLevelScene(c.scene, c.mode, {.progressKeeper = true});
         const Level other = FarmLevel();
@@ -311,7 +311,7 @@ TEST_F(ClassicProgressTest, WhatASceneSavesAndAdvancesIsItsModesChoiceNotItsName
         Open(c.scene);
         for (const LevelWord& word : ListedWords()) Drag(word);
         ASSERT_EQ(std::ranges::count(log, "complete"), 1) << what;
-        EXPECT_EQ(GameData::Shared().LevelsCompleted, levelsCompleted + (c.advances ? 1 : 0)) << what;
+        EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), levelsCompleted + (c.advances ? 1 : 0)) << what;
         GameDataUtility::WaitForSaves();
         EXPECT_EQ(Read(DataFile("levelData.json")) != classic, c.levelWritten) << what << ": saved as it was played";
 
@@ -347,9 +347,9 @@ TEST_F(ClassicProgressTest, ADamagedPlayerRecordNeverCostsTheLevelInPlay) {
     for (const Damage& damage : damages) {
         for (const bool backupLost : {false, true}) {
             const std::string what = std::string(damage.name) + (backupLost ? ", backup lost" : ", backup kept");
-            GameData::Shared().currentLevelName = Names()[1];
-            GameData::Shared().LevelsCompleted = 2;
-            GameData::Shared().SetCoins(321);
+            GameData::Shared().Classic().SetCurrentLevelName(Names()[1]);
+            GameData::Shared().Classic().SetLevelsCompleted(2);
+            GameData::Shared().Wallet().SetCoins(321);
             Open("GameScene");
             const std::vector<LevelWord> listed = ListedWords();
             Drag(listed[0]);
@@ -360,14 +360,14 @@ TEST_F(ClassicProgressTest, ADamagedPlayerRecordNeverCostsTheLevelInPlay) {
             damage.apply(DataFile("gamedata.json"));
             if (backupLost) std::filesystem::remove(DataFile("gamedata.json.bak"));
             ForgetEverythingButTheFiles();
-            GameData::Shared().currentLevelName = "";  // the shipped record's
-            GameData::Shared().SetCoins(200);
+            GameData::Shared().Classic().SetCurrentLevelName("");  // the shipped record's
+            GameData::Shared().Wallet().SetCoins(200);
             Open("GameScene");
 
-            EXPECT_EQ(GameData::Shared().currentLevelName, Names()[1]) << what;
-            EXPECT_EQ(GameData::Shared().LevelsCompleted, 2) << what;
+            EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names()[1]) << what;
+            EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 2) << what;
             if (!backupLost) {
-                EXPECT_EQ(GameData::Shared().Coins(), 321) << what;
+                EXPECT_EQ(GameData::Shared().Wallet().Coins(), 321) << what;
             }
             EXPECT_EQ(GameplayData::Shared().levelName, Names()[1]) << what;
             EXPECT_EQ(GameplayData::Shared().WordsFound.size(), 2u) << what << ": the finds are resumed";
@@ -384,12 +384,14 @@ TEST_F(ClassicProgressTest, ADamagedPlayerRecordNeverCostsTheLevelInPlay) {
 
 TEST_F(ClassicProgressTest, CurrentLevelWithoutAResourceFallsBackToTheFirstLevel) {
     // Listed, but its resource is gone (a renamed level).
-    GameData::Shared().gameLevelsNames.insert(GameData::Shared().gameLevelsNames.begin() + 1, "Level_Gone");
-    GameData::Shared().currentLevelName = "Level_Gone";
+    std::vector<std::string> names = Names();
+    names.insert(names.begin() + 1, "Level_Gone");
+    GameData::Shared().Classic().SetGameLevelsNames(names);
+    GameData::Shared().Classic().SetCurrentLevelName("Level_Gone");
     testsupport::LogCapture lines(engine::LogLevel::Error);
     Open("GameScene");
     EXPECT_TRUE(lines.Has("Level_Gone", engine::LogLevel::Error));
-    EXPECT_EQ(GameData::Shared().currentLevelName, Names().front());
+    EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), Names().front());
     EXPECT_EQ(GameplayData::Shared().levelName, Names().front());
     EXPECT_FALSE(GameplayData::Shared().Words.empty());
     EXPECT_EQ(ReadJson(DataFile("gamedata.json"))["currentLevelName"], Names().front()) << "the choice is saved";

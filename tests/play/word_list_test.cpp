@@ -170,7 +170,7 @@ TEST_F(WordList, TheStarCounterCountsLandingsAndLeavesATextThatIsNoNumber) {
 TEST_F(WordList, TheTitleIsTheThemeInCapitalsAndTheLevelNumberThePlayersProgress) {
     Level level = testsupport::LevelWithWords(kTable, Listed(2));
     level.levelArgument = "Sea animals";
-    GameData::Shared().LevelsCompleted = 17;
+    GameData::Shared().Classic().SetLevelsCompleted(17);
     LoadWordList(level);
     EXPECT_EQ(LabelText(title), "SEA ANIMALS");
     EXPECT_EQ(LabelText(levelNumber), "17");
@@ -211,7 +211,7 @@ TEST_F(ModeLabels, ArcadeTitleAndCategoryLevelNumber) {
 TEST_F(WordList, TitleNumberAndRestoredBarsFollowTheModeTheyAreHanded) {
     Level level = testsupport::LevelWithWords(kTable, {{"CAT", {0, 0}, {0, 2}}, {"COWL", {0, 0}, {3, 0}}});
     level.levelArgument = "Sea animals";
-    GameData::Shared().LevelsCompleted = 17;
+    GameData::Shared().Classic().SetLevelsCompleted(17);
     const engine::Color first{0.1f, 0.2f, 0.3f, 0.6f}, second{0.7f, 0.2f, 0.1f, 0.6f}, player{0.77f, 0.87f, 0.67f, 1};
     LoadWordList(level, [&](GameplayData& state) {
         state.WordsFound = {state.Words[0], state.Words[1]};

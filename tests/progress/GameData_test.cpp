@@ -22,10 +22,10 @@ using PelmorGames::TimeManagement;
 class EventLog {
 public:
     explicit EventLog(GameData& data) {
-        subscriptions_.Add(data.OnCoinValueChanged, [this](std::int32_t v) { Add("coins", v); });
-        subscriptions_.Add(data.OnHintAvailableValueChanged, [this](std::int32_t v) { Add("hints", v); });
-        subscriptions_.Add(data.OnHintFreezeAvailableValueChanged, [this](std::int32_t v) { Add("freezes", v); });
-        subscriptions_.Add(data.OnWheelAvailableValueChanged, [this](std::int32_t v) { Add("wheel", v); });
+        subscriptions_.Add(data.Wallet().OnCoinValueChanged, [this](std::int32_t v) { Add("coins", v); });
+        subscriptions_.Add(data.Wallet().OnHintAvailableValueChanged, [this](std::int32_t v) { Add("hints", v); });
+        subscriptions_.Add(data.Wallet().OnHintFreezeAvailableValueChanged, [this](std::int32_t v) { Add("freezes", v); });
+        subscriptions_.Add(data.Wheel().OnWheelAvailableValueChanged, [this](std::int32_t v) { Add("wheel", v); });
     }
     std::vector<std::string> lines;
 
@@ -51,17 +51,17 @@ TEST_P(GameDataPurchase, PaysWithAFreeOneElseWithCoinsElseRefuses) {
     const Purchase& p = GetParam();
     GameData data;
     data.Enable();
-    data.SetCoins(p.coins);
-    if (p.freeze) data.SetNumberOfFreezeHints(p.freeHeld);
-    else data.SetNumberOfHints(p.freeHeld);
+    data.Wallet().SetCoins(p.coins);
+    if (p.freeze) data.Wallet().SetNumberOfFreezeHints(p.freeHeld);
+    else data.Wallet().SetNumberOfHints(p.freeHeld);
     EXPECT_EQ(p.freeze ? data.CanAffordFreeze() : data.CanAffordHint(), !p.expectedEvents.empty());
 
     EventLog log(data);
     if (p.freeze) EventManager::CallUsedDidUseFreezeButton();
     else EventManager::CallUserDidRequestFindUndiscoverLetter();
 
-    EXPECT_EQ(p.freeze ? data.NumberOfFreezeHints() : data.NumberOfHints(), p.expectedFreeHeld);
-    EXPECT_EQ(data.Coins(), p.expectedCoins);
+    EXPECT_EQ(p.freeze ? data.Wallet().NumberOfFreezeHints() : data.Wallet().NumberOfHints(), p.expectedFreeHeld);
+    EXPECT_EQ(data.Wallet().Coins(), p.expectedCoins);
     EXPECT_EQ(log.lines, p.expectedEvents);
 }
 
@@ -95,25 +95,25 @@ TEST_P(GameDataBalanceChange, RaisesItsChangeEventWithTheNewValue) {
 INSTANTIATE_TEST_SUITE_P(
     GameData, GameDataBalanceChange,
     ::testing::Values(
-        BalanceChange{"SetCoins", [](GameData& d) { d.SetCoins(5); }, {"coins=5"}},
-        BalanceChange{"SetToTheSameValueStillRaises", [](GameData& d) { d.SetCoins(200); }, {"coins=200"}},
-        BalanceChange{"AddCoins", [](GameData& d) { d.AddCoins(25); }, {"coins=225"}},
+        BalanceChange{"SetCoins", [](GameData& d) { d.Wallet().SetCoins(5); }, {"coins=5"}},
+        BalanceChange{"SetToTheSameValueStillRaises", [](GameData& d) { d.Wallet().SetCoins(200); }, {"coins=200"}},
+        BalanceChange{"AddCoins", [](GameData& d) { d.Wallet().AddCoins(25); }, {"coins=225"}},
         BalanceChange{"AddCoinsStopsAtTheLargestBalance",
-                      [](GameData& d) { d.SetCoins(2147483600); d.AddCoins(1000); },
+                      [](GameData& d) { d.Wallet().SetCoins(2147483600); d.Wallet().AddCoins(1000); },
                       {"coins=2147483600", "coins=2147483647"}},
-        BalanceChange{"NegativeAmountIsIgnored", [](GameData& d) { d.AddCoins(-5); }, {}},
-        BalanceChange{"TrySpendCoins", [](GameData& d) { EXPECT_TRUE(d.TrySpendCoins(50)); }, {"coins=150"}},
-        BalanceChange{"TrySpendCoinsRefused", [](GameData& d) { EXPECT_FALSE(d.TrySpendCoins(201)); }, {}},
-        BalanceChange{"NegativePriceRefused", [](GameData& d) { EXPECT_FALSE(d.TrySpendCoins(-1)); }, {}},
-        BalanceChange{"AddHints", [](GameData& d) { d.AddHints(2); }, {"hints=2"}},
-        BalanceChange{"AddFreezeHints", [](GameData& d) { d.AddFreezeHints(3); }, {"freezes=3"}},
-        BalanceChange{"SetWheel", [](GameData& d) { d.SetWheelNumberOfIterationLeft(4); }, {"wheel=4"}},
+        BalanceChange{"NegativeAmountIsIgnored", [](GameData& d) { d.Wallet().AddCoins(-5); }, {}},
+        BalanceChange{"TrySpendCoins", [](GameData& d) { EXPECT_TRUE(d.Wallet().TrySpendCoins(50)); }, {"coins=150"}},
+        BalanceChange{"TrySpendCoinsRefused", [](GameData& d) { EXPECT_FALSE(d.Wallet().TrySpendCoins(201)); }, {}},
+        BalanceChange{"NegativePriceRefused", [](GameData& d) { EXPECT_FALSE(d.Wallet().TrySpendCoins(-1)); }, {}},
+        BalanceChange{"AddHints", [](GameData& d) { d.Wallet().AddHints(2); }, {"hints=2"}},
+        BalanceChange{"AddFreezeHints", [](GameData& d) { d.Wallet().AddFreezeHints(3); }, {"freezes=3"}},
+        BalanceChange{"SetWheel", [](GameData& d) { d.Wheel().SetWheelNumberOfIterationLeft(4); }, {"wheel=4"}},
         BalanceChange{"HiddenWordsReward",
                       [](GameData& d) {
-                          d.SetNumberOfHints(1);
-                          d.HiddenWordsFound = {"OWL", "OWL"};
+                          d.Wallet().SetNumberOfHints(1);
+                          d.Rewards().SetHiddenWordsFound({"OWL", "OWL"});
                           d.UserDidColletectHiddenWordsReward();
-                          EXPECT_TRUE(d.HiddenWordsFound.empty());
+                          EXPECT_TRUE(d.Rewards().HiddenWordsFound().empty());
                       },
                       {"hints=1", "hints=4"}},
         BalanceChange{"ReadingADifferentCoinBalance",
@@ -122,6 +122,24 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceChange{"ReadingTheSameCoinBalance", [](GameData& d) { d.ReadJsonText(R"({"_coins":200})", "test"); },
                       {}}));
 
+// The handlers charge and pay what the record's economy says, not the defaults.
+TEST(GameData, HandlersUseThePricesAndRewardsReadFromTheRecord) {
+    GameData data;
+    data.Enable();
+    ASSERT_EQ(data.ReadJsonText(R"({"_coins":100,"<HintPrice>k__BackingField":30,"<FreezeHintPrice>k__BackingField":70,)"
+                                R"("<NumberOfHintInsideTheHiddenWordReward>k__BackingField":5})",
+                                "test"),
+              GameData::ReadResult::Read);
+    EventLog log(data);
+    EventManager::CallUserDidRequestFindUndiscoverLetter();
+    EventManager::CallUsedDidUseFreezeButton();
+    EventManager::CallUsedDidUseFreezeButton();  // 0 coins left: refused
+    EventManager::CallUserDidColletectHiddenWordsReward();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"coins=70", "coins=0", "hints=5"}));
+    EXPECT_FALSE(data.CanAffordFreeze());
+    EXPECT_TRUE(data.CanAffordHint());
+}
+
 TEST(GameData, CollectsHiddenWordsWhileEnabledOnly) {
     GameData data;
     data.Enable();
@@ -129,26 +147,26 @@ TEST(GameData, CollectsHiddenWordsWhileEnabledOnly) {
     EventManager::CallUserDidFoundAHiddenWord(LevelWord({}, "OWL", WordStatus::Hidden));
     data.Disable();
     EventManager::CallUserDidFoundAHiddenWord(LevelWord({}, "BAT", WordStatus::Hidden));
-    EXPECT_EQ(data.HiddenWordsFound, (std::vector<std::string>{"OWL", "OWL"}));
+    EXPECT_EQ(data.Rewards().HiddenWordsFound(), (std::vector<std::string>{"OWL", "OWL"}));
 }
 
 TEST(GameData, CompletingALevelMovesToTheNextNameAndWrapsAfterTheLast) {
     GameData data;
-    data.gameLevelsNames = {"Level_1", "Level_2", "Level_10"};
+    data.Classic().SetGameLevelsNames({"Level_1", "Level_2", "Level_10"});
     const struct {
         std::string current, next;
     } steps[] = {{"Level_1", "Level_2"}, {"Level_2", "Level_10"}, {"Level_10", "Level_1"}, {"Gone", "Level_1"}, {"", "Level_1"}};
-    std::int32_t completed = data.LevelsCompleted;
+    std::int32_t completed = data.Classic().LevelsCompleted();
     for (const auto& step : steps) {
-        data.currentLevelName = step.current;
-        data.UserCompletedLevel();
-        EXPECT_EQ(data.currentLevelName, step.next) << "after " << step.current;
-        EXPECT_EQ(data.LevelsCompleted, ++completed);
+        data.Classic().SetCurrentLevelName(step.current);
+        data.Classic().UserCompletedLevel();
+        EXPECT_EQ(data.Classic().currentLevelName(), step.next) << "after " << step.current;
+        EXPECT_EQ(data.Classic().LevelsCompleted(), ++completed);
     }
-    data.gameLevelsNames.clear();
-    data.currentLevelName = "Level_3";
-    data.UserCompletedLevel();
-    EXPECT_EQ(data.currentLevelName, "Level_3") << "no list, nowhere to go";
+    data.Classic().SetGameLevelsNames({});
+    data.Classic().SetCurrentLevelName("Level_3");
+    data.Classic().UserCompletedLevel();
+    EXPECT_EQ(data.Classic().currentLevelName(), "Level_3") << "no list, nowhere to go";
 }
 
 TEST(GameData, TutorialWordFollowsTheLanguage) {
@@ -174,17 +192,17 @@ protected:
 
 TEST_F(WheelRefill, RefillsOnceOnTheFirstReadOfALaterDay) {
     GameData data;
-    data.SetWheelNumberOfIterationLeft(2);
+    data.Wheel().SetWheelNumberOfIterationLeft(2);
     EventLog log(data);
-    EXPECT_EQ(data.WheelNumberOfIterationLeft(), 2) << "same day as the saved one";
+    EXPECT_EQ(data.Wheel().WheelNumberOfIterationLeft(), 2) << "same day as the saved one";
 
     engine::Clock::Advance(86400);
-    EXPECT_EQ(data.WheelNumberOfIterationLeft(), 6);
-    data.SetWheelNumberOfIterationLeft(data.WheelNumberOfIterationLeft() - 1);
-    EXPECT_EQ(data.WheelNumberOfIterationLeft(), 5) << "the day is not saved yet, but it was refilled already";
+    EXPECT_EQ(data.Wheel().WheelNumberOfIterationLeft(), 6);
+    data.Wheel().SetWheelNumberOfIterationLeft(data.Wheel().WheelNumberOfIterationLeft() - 1);
+    EXPECT_EQ(data.Wheel().WheelNumberOfIterationLeft(), 5) << "the day is not saved yet, but it was refilled already";
 
     engine::Clock::Advance(86400);
-    EXPECT_EQ(data.WheelNumberOfIterationLeft(), 6);
+    EXPECT_EQ(data.Wheel().WheelNumberOfIterationLeft(), 6);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"wheel=6", "wheel=5", "wheel=6"}));
 }
 
@@ -192,8 +210,8 @@ TEST(GameData, SharedRecordIsEnabledAndHoldsTheSharedProgression) {
     GameData& shared = GameData::Shared();
     EXPECT_EQ(&shared, &GameData::Shared());
     EXPECT_TRUE(shared.IsEnabled());
-    EXPECT_EQ(shared.levelCompleteStarsProgressionData, &LevelCompleteStarsProgressionData::Shared());
-    EXPECT_EQ(shared.HintPrice, 50) << "from the shipped asset";
+    EXPECT_EQ(shared.Rewards().levelCompleteStarsProgressionData(), &LevelCompleteStarsProgressionData::Shared());
+    EXPECT_EQ(shared.Economy().HintPrice, 50) << "from the shipped asset";
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(InstanceReferences, ReadingRestoresTheProgressionWhateverTheSavedNumber) {
                              R"({"levelCompleteStarsProgressionData":{"instanceID":-31337}})"}) {
         GameData data;
         EXPECT_EQ(data.ReadJsonText(text, "test"), GameData::ReadResult::Read) << text;
-        EXPECT_EQ(data.levelCompleteStarsProgressionData, &LevelCompleteStarsProgressionData::Shared()) << text;
+        EXPECT_EQ(data.Rewards().levelCompleteStarsProgressionData(), &LevelCompleteStarsProgressionData::Shared()) << text;
     }
 }
 
@@ -72,7 +72,7 @@ TEST(InstanceReferences, ReadingACategoryNobodyHoldsSelectsNone) {
         GameData data;
         const std::string text = R"({"currentSelectedCategory":{"instanceID":)" + std::to_string(id) + "}}";
         EXPECT_EQ(data.ReadJsonText(text, "test"), GameData::ReadResult::Read) << id;
-        EXPECT_EQ(data.currentSelectedCategory, nullptr) << id;
+        EXPECT_EQ(data.Modes().currentSelectedCategory(), nullptr) << id;
         EXPECT_EQ(data.ToJson()["currentSelectedCategory"].dump(), R"({"instanceID":0})");
     }
 }
@@ -80,7 +80,7 @@ TEST(InstanceReferences, ReadingACategoryNobodyHoldsSelectsNone) {
 TEST(InstanceReferences, AReferenceIsWrittenAsTheHoldersId) {
     GameData data;
     EXPECT_EQ(data.ToJson()["levelCompleteStarsProgressionData"].dump(), R"({"instanceID":0})") << "unset";
-    data.levelCompleteStarsProgressionData = &LevelCompleteStarsProgressionData::Shared();
+    data.Rewards().SetLevelCompleteStarsProgressionData(&LevelCompleteStarsProgressionData::Shared());
     EXPECT_EQ(data.ToJson()["levelCompleteStarsProgressionData"].dump(), R"({"instanceID":1295896625})");
 }
 

@@ -11,24 +11,42 @@
 
 namespace {
 
+// A saved number of the record, wherever its part keeps it.
 struct Field {
     const char* key;
-    std::int32_t GameData::*field;
+    std::int32_t (*get)(const GameData&);
+    void (*set)(GameData&, std::int32_t);
     std::int32_t lowest;  // the lowest value taken
 };
 
+template <std::int32_t EconomySettings::*Setting>
+Field Economy(const char* key, std::int32_t lowest) {
+    return {key, [](const GameData& d) { return d.Economy().*Setting; },
+            [](GameData& d, std::int32_t v) {
+                EconomySettings economy = d.Economy();
+                economy.*Setting = v;
+                d.SetEconomy(economy);
+            },
+            lowest};
+}
+
 const Field kFields[] = {
-    {"<LevelsCompleted>k__BackingField", &GameData::LevelsCompleted, 1},
-    {"<NumberOfHintInsideTheHiddenWordReward>k__BackingField", &GameData::NumberOfHintInsideTheHiddenWordReward, 0},
-    {"<HintPrice>k__BackingField", &GameData::HintPrice, 0},
-    {"<FreezeHintPrice>k__BackingField", &GameData::FreezeHintPrice, 0},
-    {"<NumberOfcoinsInsideTheEndOfTheLevelGift>k__BackingField", &GameData::NumberOfcoinsInsideTheEndOfTheLevelGift, 0},
-    {"<NumberOfcoinsInRewardedVideoAdsInShop>k__BackingField", &GameData::NumberOfcoinsInRewardedVideoAdsInShop, 0},
-    {"<NumberOfcoinsToRewardWhenMultiplayerMatchIsWon>k__BackingField",
-     &GameData::NumberOfcoinsToRewardWhenMultiplayerMatchIsWon, 0},
-    {"<CoinsToPlayMultyplayer>k__BackingField", &GameData::CoinsToPlayMultyplayer, 0},
-    {"<NumberOfHiddenWordsToFind>k__BackingField", &GameData::NumberOfHiddenWordsToFind, 1},
-    {"starsOwned", &GameData::starsOwned, 0},
+    {"<LevelsCompleted>k__BackingField", [](const GameData& d) { return d.Classic().LevelsCompleted(); },
+     [](GameData& d, std::int32_t v) { d.Classic().SetLevelsCompleted(v); }, 1},
+    Economy<&EconomySettings::NumberOfHintInsideTheHiddenWordReward>(
+        "<NumberOfHintInsideTheHiddenWordReward>k__BackingField", 0),
+    Economy<&EconomySettings::HintPrice>("<HintPrice>k__BackingField", 0),
+    Economy<&EconomySettings::FreezeHintPrice>("<FreezeHintPrice>k__BackingField", 0),
+    Economy<&EconomySettings::NumberOfcoinsInsideTheEndOfTheLevelGift>(
+        "<NumberOfcoinsInsideTheEndOfTheLevelGift>k__BackingField", 0),
+    Economy<&EconomySettings::NumberOfcoinsInRewardedVideoAdsInShop>(
+        "<NumberOfcoinsInRewardedVideoAdsInShop>k__BackingField", 0),
+    Economy<&EconomySettings::NumberOfcoinsToRewardWhenMultiplayerMatchIsWon>(
+        "<NumberOfcoinsToRewardWhenMultiplayerMatchIsWon>k__BackingField", 0),
+    Economy<&EconomySettings::CoinsToPlayMultyplayer>("<CoinsToPlayMultyplayer>k__BackingField", 0),
+    Economy<&EconomySettings::NumberOfHiddenWordsToFind>("<NumberOfHiddenWordsToFind>k__BackingField", 1),
+    {"starsOwned", [](const GameData& d) { return d.Rewards().starsOwned(); },
+     [](GameData& d, std::int32_t v) { d.Rewards().SetStarsOwned(v); }, 0},
 };
 
 TEST(PlayerRecordRanges, NumbersBelowTheirLowestAreRefused) {
@@ -37,40 +55,40 @@ TEST(PlayerRecordRanges, NumbersBelowTheirLowestAreRefused) {
         for (const std::int64_t bad : {std::int64_t{f.lowest} - 1, std::int64_t{-5}, std::int64_t{-2147483648}}) {
             if (bad >= f.lowest) continue;
             GameData record;
-            record.*f.field = 7;
+            f.set(record, 7);
             testsupport::LogCapture log;
             EXPECT_EQ(record.ReadJsonOver(nlohmann::json{{f.key, bad}}), GameData::ReadResult::SkippedKeys) << bad;
-            EXPECT_EQ(record.*f.field, 7) << bad;
+            EXPECT_EQ(f.get(record), 7) << bad;
             EXPECT_TRUE(log.Has(f.key)) << bad;
         }
         for (const std::int32_t good : {f.lowest, f.lowest + 1, 2147483647}) {
             GameData record;
             EXPECT_EQ(record.ReadJsonOver(nlohmann::json{{f.key, good}}), GameData::ReadResult::Read) << good;
-            EXPECT_EQ(record.*f.field, good);
+            EXPECT_EQ(f.get(record), good);
         }
     }
 }
 
 TEST(PlayerRecordRanges, NegativeCoinsAreRefusedWithoutAChange) {
     GameData record;
-    record.SetCoins(120);
+    record.Wallet().SetCoins(120);
     int changes = 0;
-    engine::Subscription counting(record.OnCoinValueChanged, [&](std::int32_t) { ++changes; });
+    engine::Subscription counting(record.Wallet().OnCoinValueChanged, [&](std::int32_t) { ++changes; });
     EXPECT_EQ(record.ReadJsonOver(nlohmann::json{{"_coins", -1}}), GameData::ReadResult::SkippedKeys);
-    EXPECT_EQ(record.Coins(), 120);
+    EXPECT_EQ(record.Wallet().Coins(), 120);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(record.ReadJsonOver(nlohmann::json{{"_coins", 0}}), GameData::ReadResult::Read);
-    EXPECT_EQ(record.Coins(), 0);
+    EXPECT_EQ(record.Wallet().Coins(), 0);
     EXPECT_EQ(changes, 1);
 }
 
 TEST(PlayerRecordRanges, AnEmptyLevelListIsRefused) {
     GameData record;
-    record.gameLevelsNames = {"Level_1", "Level_2"};
+    record.Classic().SetGameLevelsNames({"Level_1", "Level_2"});
     EXPECT_EQ(record.ReadJsonOver(nlohmann::json::parse(R"({"gameLevelsNames":[]})")), GameData::ReadResult::SkippedKeys);
-    EXPECT_EQ(record.gameLevelsNames, (std::vector<std::string>{"Level_1", "Level_2"}));
+    EXPECT_EQ(record.Classic().gameLevelsNames(), (std::vector<std::string>{"Level_1", "Level_2"}));
     EXPECT_EQ(record.ReadJsonOver(nlohmann::json::parse(R"({"gameLevelsNames":["Level_9"]})")), GameData::ReadResult::Read);
-    EXPECT_EQ(record.gameLevelsNames, (std::vector<std::string>{"Level_9"}));
+    EXPECT_EQ(record.Classic().gameLevelsNames(), (std::vector<std::string>{"Level_9"}));
 }
 
 }  // namespace

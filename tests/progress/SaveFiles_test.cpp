@@ -24,20 +24,28 @@ std::string Golden(const char* name) {
         .value_or("<missing golden file>");
 }
 
+void SetHintPriceTo70(GameData& data) {
+    EconomySettings economy = data.Economy();
+    economy.HintPrice = 70;
+    data.SetEconomy(economy);
+}
+
 void FillSample(GameData& data) {
-    data.HiddenWordsFound = {"OWL", "BAT"};
-    data.gameLevelsNames = {"Level_1", "Level_2", "Level_10"};
-    data.LevelsCompleted = 4;
-    data.NumberOfcoinsToRewardWhenMultiplayerMatchIsWon = 60;
-    data.CoinsToPlayMultyplayer = 40;
-    data.currentLevelName = "Level_10";
-    data.starsOwned = 37;
-    data.levelCompleteStarsProgressionData = &LevelCompleteStarsProgressionData::Shared();
-    data.SetCoins(180);
+    data.Rewards().SetHiddenWordsFound({"OWL", "BAT"});
+    data.Classic().SetGameLevelsNames({"Level_1", "Level_2", "Level_10"});
+    data.Classic().SetLevelsCompleted(4);
+    EconomySettings economy = data.Economy();
+    economy.NumberOfcoinsToRewardWhenMultiplayerMatchIsWon = 60;
+    economy.CoinsToPlayMultyplayer = 40;
+    data.SetEconomy(economy);
+    data.Classic().SetCurrentLevelName("Level_10");
+    data.Rewards().SetStarsOwned(37);
+    data.Rewards().SetLevelCompleteStarsProgressionData(&LevelCompleteStarsProgressionData::Shared());
+    data.Wallet().SetCoins(180);
     // Held for the process only: never in the file.
-    data.SetNumberOfHints(2);
-    data.SetNumberOfFreezeHints(1);
-    data.MaxLevelReachedInArcadeMode = 9;
+    data.Wallet().SetNumberOfHints(2);
+    data.Wallet().SetNumberOfFreezeHints(1);
+    data.Modes().SetMaxLevelReachedInArcadeMode(9);
 }
 
 void FillSample(GameplayData& data) {
@@ -84,7 +92,7 @@ TEST_F(SaveFiles, ReadTheGoldenFilesBackToTheSameRecords) {
     EXPECT_EQ(GameDataUtility::LoadGamePlayDataFromJSON(level), engine::RecordLoad::Loaded);
     EXPECT_EQ(player.ToJsonText(), Golden("gamedata.json"));
     EXPECT_EQ(level.ToJsonText(), Golden("levelData.json"));
-    EXPECT_EQ(player.NumberOfHints(), 0) << "free hints are not saved";
+    EXPECT_EQ(player.Wallet().NumberOfHints(), 0) << "free hints are not saved";
     EXPECT_EQ(level.ColorsUsed.size(), 1u);
     EXPECT_FALSE(Exists(DataFile("gamedata.json.corrupt")));
 }
@@ -125,7 +133,7 @@ TEST_P(DamagedGameData, KeepsTheOtherValuesAndTheDamagedFile) {
 
     EXPECT_EQ(GameDataUtility::LoadGameDataFromJSON(read), c.expectedLoad);
     EXPECT_EQ(read.ToJsonText(), expected.ToJsonText());
-    EXPECT_EQ(read.NumberOfHints(), 2);
+    EXPECT_EQ(read.Wallet().NumberOfHints(), 2);
     if (c.expectedLoad == engine::RecordLoad::KeptAside) {
         EXPECT_FALSE(Exists(DataFile("gamedata.json")));
         EXPECT_EQ(Read(DataFile("gamedata.json.corrupt")), c.text);
@@ -146,16 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
     SaveFiles, DamagedGameData,
     ::testing::Values(
         DamagedFile{"LacksKeys", R"({"_coins":999})", engine::RecordLoad::Loaded,
-                    [](GameData& d) { d.SetCoins(999); }, false},
+                    [](GameData& d) { d.Wallet().SetCoins(999); }, false},
         DamagedFile{"UnknownKeys", R"({"<HintPrice>k__BackingField":70,"keyOfANewerVersion":[1,{"a":2}]})",
-                    engine::RecordLoad::Loaded, [](GameData& d) { d.HintPrice = 70; }, false},
+                    engine::RecordLoad::Loaded, SetHintPriceTo70, false},
         DamagedFile{"WrongValueTypes",
                     R"({"_coins":"lots","gameLevelsNames":["Level_1",2],"currentLevelName":5,"starsOwned":1.5,)"
                     R"("<LevelsCompleted>k__BackingField":true,"<HintPrice>k__BackingField":70,)"
                     R"("levelCompleteStarsProgressionData":7,"currentSelectedCategory":{"id":3}})",
-                    engine::RecordLoad::Loaded, [](GameData& d) { d.HintPrice = 70; }, true},
+                    engine::RecordLoad::Loaded, SetHintPriceTo70, true},
         DamagedFile{"NumbersOutOfRange", R"({"_coins":99999999999,"starsOwned":-2147483649,"<HintPrice>k__BackingField":70})",
-                    engine::RecordLoad::Loaded, [](GameData& d) { d.HintPrice = 70; }, true},
+                    engine::RecordLoad::Loaded, SetHintPriceTo70, true},
         DamagedFile{"Truncated", Golden("gamedata.json").substr(0, 200), engine::RecordLoad::KeptAside, nullptr, false},
         DamagedFile{"NotJson", "coins = 180\nlevel = 10\n", engine::RecordLoad::KeptAside, nullptr, false},
         DamagedFile{"BinaryNoise", std::string("\0\xFF\x01{", 4), engine::RecordLoad::KeptAside, nullptr, false},
@@ -267,7 +275,7 @@ TEST_F(SaveFiles, ValuesOfTheWrongTypeAreTakenFromTheBackup) {
     GameData read;
     GameData expected;
     FillSample(expected);
-    expected.HintPrice = 70;  // the good value of the damaged file still wins
+    SetHintPriceTo70(expected);  // the good value of the damaged file still wins
     EXPECT_EQ(GameDataUtility::LoadGameDataFromJSON(read), engine::RecordLoad::Loaded);
     EXPECT_EQ(read.ToJsonText(), expected.ToJsonText());
     EXPECT_EQ(Read(DataFile("gamedata.json.corrupt")), damaged);
@@ -298,13 +306,13 @@ TEST_F(SaveFiles, AnUnusablePlayerRecordTakesTheCurrentLevelFromTheLevelInPlay) 
             std::filesystem::remove_all(DataFile("gamedata.json.bak"));
             damage.apply(DataFile("gamedata.json"));
             GameData read;
-            read.gameLevelsNames = {"Level_1", "Level_2", "Level_10"};
-            read.currentLevelName = start.currentLevel;
-            read.LevelsCompleted = start.levelsCompleted;
+            read.Classic().SetGameLevelsNames({"Level_1", "Level_2", "Level_10"});
+            read.Classic().SetCurrentLevelName(start.currentLevel);
+            read.Classic().SetLevelsCompleted(start.levelsCompleted);
 
             GameDataUtility::LoadGameDataFromJSON(read);
-            EXPECT_EQ(read.currentLevelName, start.expectedLevel) << what;
-            EXPECT_EQ(read.LevelsCompleted, start.expectedCompleted) << what;
+            EXPECT_EQ(read.Classic().currentLevelName(), start.expectedLevel) << what;
+            EXPECT_EQ(read.Classic().LevelsCompleted(), start.expectedCompleted) << what;
             EXPECT_EQ(Read(DataFile("levelData.json")), Golden("levelData.json")) << what;
         }
     }
@@ -330,7 +338,7 @@ TEST_P(FailedSave, NeverHarmsTheOtherFileNorLosesTheSavedOne) {
     ASSERT_TRUE(GameDataUtility::SaveLevelData(level));
     const std::string oldPlayer = Read(DataFile("gamedata.json")), oldLevel = Read(DataFile("levelData.json"));
 
-    player.SetCoins(5);
+    player.Wallet().SetCoins(5);
     level.levelName = "Level_3";
     engine::SetWriteFaultForTesting(engine::WriteFaultPlan{GetParam().step, GetParam().fault});
     const bool savedPlayer = GameDataUtility::SaveGameData(player);

@@ -143,9 +143,9 @@ TEST(ClassicLevel, TheLastTwoWordsFoundQuicklyStillGiveOneCompletion) {
 TEST(ClassicLevel, FourStarsLeaveOneAfterTheOtherAndTheWordCompletesAfterPointEight) {
     GameSceneFixture game([] {
         GameData& data = GameData::Shared();
-        ASSERT_GE(data.gameLevelsNames.size(), 2u);
-        data.currentLevelName = data.gameLevelsNames[1];
-        data.LevelsCompleted = 2;
+        ASSERT_GE(data.Classic().gameLevelsNames().size(), 2u);
+        data.Classic().SetCurrentLevelName(data.Classic().gameLevelsNames()[1]);
+        data.Classic().SetLevelsCompleted(2);
         ASSERT_TRUE(GameDataUtility::SaveGameData());
     });
     const std::vector<LevelWord> words = game.ListedWords();

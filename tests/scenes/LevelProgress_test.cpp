@@ -33,7 +33,7 @@ LevelCounts CountsOf(const Level& level) {
 
 // The first shipped English level with this many listed words and at least one hidden word.
 std::string FirstLevelWith(std::size_t listed) {
-    for (const std::string& name : GameData::Shared().gameLevelsNames) {
+    for (const std::string& name : GameData::Shared().Classic().gameLevelsNames()) {
         const Level level = testsupport::LevelFromResource(GameDataUtility::GetLevelsPathBasedOnLanguage(LangCode::EN) +
                                                            "/" + name);
         const LevelCounts counts = CountsOf(level);
@@ -46,7 +46,7 @@ std::string FirstLevelWith(std::size_t listed) {
 // Saves the player on `levelName`, with these listed words found, as a later visit would find them.
 void SaveLevelInProgress(const std::string& levelName, std::size_t found, std::vector<engine::Color>& colours) {
     GameData& data = GameData::Shared();
-    data.currentLevelName = levelName;
+    data.Classic().SetCurrentLevelName(levelName);
     ASSERT_TRUE(GameDataUtility::SaveGameData());
     ASSERT_TRUE(GameDataUtility::LoadLevel(levelName));
     GameplayData& level = GameplayData::Shared();
@@ -119,7 +119,7 @@ TEST(ResumedLevel, RedrawsItsFindsAndNeedsOnlyTheRest) {
 TEST(HiddenWord, FoundTwiceShowsTheAlreadyFoundToast) {
     GameSceneFixture game([] {
         GameData& data = GameData::Shared();
-        data.currentLevelName = FirstLevelWith(4);
+        data.Classic().SetCurrentLevelName(FirstLevelWith(4));
         ASSERT_TRUE(GameDataUtility::SaveGameData());
     });
     Counter events;
@@ -207,15 +207,15 @@ TEST(LeavingTheLevel, ComingBackResumesItsFinds) {
 
 TEST(CompletingTheLevel, TheNextVisitStartsTheNextLevelFresh) {
     GameSceneFixture game;
-    const std::vector<std::string> names = GameData::Shared().gameLevelsNames;
+    const std::vector<std::string> names = GameData::Shared().Classic().gameLevelsNames();
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(GameplayData::Shared().levelName, names[0]);
     EXPECT_EQ(game.Text(kLevelLabel), "1");
     for (const LevelWord& w : game.ListedWords()) game.Drag(w);
     game.Advance(5.0);
     EXPECT_EQ(game.TopPopupName(), "PopupVictory");
-    EXPECT_EQ(GameData::Shared().LevelsCompleted, 2);
-    EXPECT_EQ(GameData::Shared().currentLevelName, names[1]);
+    EXPECT_EQ(GameData::Shared().Classic().LevelsCompleted(), 2);
+    EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), names[1]);
 
     game.Leave("HomeScene");
     game.Open();

@@ -20,7 +20,7 @@
 namespace scenesplay {
 namespace {
 
-const std::vector<std::string>& Names() { return GameData::Shared().gameLevelsNames; }
+const std::vector<std::string>& Names() { return GameData::Shared().Classic().gameLevelsNames(); }
 
 void WriteGameData(const nlohmann::json& record) {
     ASSERT_TRUE(engine::WriteTextFileAtomic(engine::DataFolder::Path("gamedata.json"), record.dump()));
@@ -28,7 +28,7 @@ void WriteGameData(const nlohmann::json& record) {
 
 // The level in play is the one the record names, and the screen says so.
 void ExpectPlaying(GameSceneFixture& game, const std::string& level) {
-    EXPECT_EQ(GameData::Shared().currentLevelName, level);
+    EXPECT_EQ(GameData::Shared().Classic().currentLevelName(), level);
     EXPECT_EQ(GameplayData::Shared().levelName, level);
     const Level resource =
         testsupport::LevelFromResource(GameDataUtility::GetLevelsPathBasedOnLanguage(LangCode::EN) + "/" + level);
@@ -54,7 +54,7 @@ TEST(Relaunch, DamagedLevelProgressIsRepairedAndSaved) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::int32_t heldBefore = GameData::Shared().LevelsCompleted;
+        const std::int32_t heldBefore = GameData::Shared().Classic().LevelsCompleted();
         GameSceneFixture game(GameSceneFixture::ThroughTheLaunch{}, [&] { WriteGameData(c.record); });
         const std::string level = Names()[c.level];
         ExpectPlaying(game, level);

@@ -27,7 +27,7 @@ bool Straight(const LevelWord& w, bool diagonal) {
 // The first shipped English level whose listed words, all but its last one,
 // lie along rows or columns and diagonals both.
 std::string LevelWithStraightAndDiagonalWords() {
-    for (const std::string& name : GameData::Shared().gameLevelsNames) {
+    for (const std::string& name : GameData::Shared().Classic().gameLevelsNames()) {
         const Level level =
             testsupport::LevelFromResource(GameDataUtility::GetLevelsPathBasedOnLanguage(LangCode::EN) + "/" + name);
         std::vector<LevelWord> listed;
@@ -46,7 +46,7 @@ std::string LevelWithStraightAndDiagonalWords() {
 // Saves the player on `levelName` with every listed word but the last found.
 std::vector<LevelWord> SaveAllButTheLastFound(const std::string& levelName) {
     GameData& data = GameData::Shared();
-    data.currentLevelName = levelName;
+    data.Classic().SetCurrentLevelName(levelName);
     EXPECT_TRUE(GameDataUtility::SaveGameData());
     EXPECT_TRUE(GameDataUtility::LoadLevel(levelName));
     GameplayData& level = GameplayData::Shared();

@@ -20,7 +20,7 @@ bool Overlap(const engine::PixelRect& a, const engine::PixelRect& b) {
 
 // The first shipped English level with a hidden word.
 std::string LevelWithAHiddenWord() {
-    for (const std::string& name : GameData::Shared().gameLevelsNames) {
+    for (const std::string& name : GameData::Shared().Classic().gameLevelsNames()) {
         const Level level =
             testsupport::LevelFromResource(GameDataUtility::GetLevelsPathBasedOnLanguage(LangCode::EN) + "/" + name);
         for (const LevelWord& w : level.Words)
@@ -42,7 +42,7 @@ TEST_P(ToastPlace, StopsATenthDownClearOfTheTopBar) {
     const ScreenSize& size = GetParam();
     GameSceneFixture game([&] {
         engine::Display::SetSize(size.width, size.height);
-        GameData::Shared().currentLevelName = LevelWithAHiddenWord();
+        GameData::Shared().Classic().SetCurrentLevelName(LevelWithAHiddenWord());
         ASSERT_TRUE(GameDataUtility::SaveGameData());
     });
     const LevelWord hidden = game.HiddenWords().front();

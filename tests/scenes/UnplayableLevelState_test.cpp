@@ -49,8 +49,8 @@ TEST(UnplayableLevelState, RestartsTheCurrentLevelAndIsNeverSavedBack) {
         Level resource;
         GameSceneFixture game([&] {
             GameData& data = GameData::Shared();
-            level = data.gameLevelsNames.at(1);
-            data.currentLevelName = level;
+            level = data.Classic().gameLevelsNames().at(1);
+            data.Classic().SetCurrentLevelName(level);
             ASSERT_TRUE(GameDataUtility::SaveGameData());
             ASSERT_TRUE(GameDataUtility::LoadLevel(level));
             GameplayData& state = GameplayData::Shared();

@@ -27,7 +27,7 @@ public:
     // file alone, so the classic finds survive it.
     virtual bool KeepsLevelInPlayFile() const = 0;
     // Completing a level is a step of the classic sequence
-    // (GameData::UserCompletedLevel: one more level completed, the next
+    // (ClassicProgress::UserCompletedLevel: one more level completed, the next
     // level name current).
     virtual bool AdvancesClassicLevel() const = 0;
 
