@@ -7,9 +7,9 @@
 
 #include "ads/network/AdNetworkService.h"
 #include "ads/network/TestAdMode.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"

@@ -4,7 +4,7 @@
 #include "ads/PelmorAdRewardPool.h"
 #include "ads/PelmorBannerAd.h"
 #include "ads/network/AdNetworkService.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 void AdMobInitialization::AdMobInitializer() {
     if (started_.exchange(true)) {

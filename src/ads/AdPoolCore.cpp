@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/network/AdNetworkService.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 void AdPoolCore::SetUnitId(std::string unitId) {
     std::lock_guard lock(mutex_);

@@ -3,8 +3,8 @@
 #include "ads/PelmorBannerAd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "progress/EventManager.h"
-#include "ui/BottomSpaceCalulcator.h"
+#include "events/EventManager.h"
+#include "ui/screen/BottomSpaceCalulcator.h"
 
 void BannerManager::OnEnable() {
     opened_ = engine::Subscription(EventManager::OpenAnimationCompleted, [this] { ShowBanner(); });

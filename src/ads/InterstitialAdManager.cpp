@@ -5,15 +5,12 @@
 #include "ads/PelmorAdInterstitialPool.h"
 #include "ads/PelmorBannerAd.h"
 #include "ads/PelmorInterstitialPoolEvents.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
-#include "play/PlayContext.h"
-#include "play/PlayContextBuilder.h"
-#include "play/modes/PlayMode.h"
-#include "progress/ConstantsPlayerPrefs.h"
-#include "progress/EventManager.h"
-#include "ui/PopupConstants.h"
-#include "ui/PopupManager.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "events/EventManager.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/popups/PopupManager.h"
 
 void InterstitialAdManager::OnEnable() {
     subscriptions_.Add(PelmorInterstitialPoolEvents::OnInterstitialBannerOpened, [this] { HandleAdOpening(); });
@@ -29,10 +26,8 @@ void InterstitialAdManager::Start() {
 }
 
 void InterstitialAdManager::IntiailizeNumbersOfLevelBasedOnGameMode() {
-    const PlayContext& context = ContextFor(playContext, gameObject());
-    const int levels = context.mode ? context.mode->LevelsBeforeInterstitial() : 2;
-    k_numberoOfLevlesBerforeFirstBanner = levels;
-    k_numberoOfLevlesBeforeBanner = levels;
+    k_numberoOfLevlesBerforeFirstBanner = levelsForThisMode;
+    k_numberoOfLevlesBeforeBanner = levelsForThisMode;
 }
 
 void InterstitialAdManager::InitializePool() {

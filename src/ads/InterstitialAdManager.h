@@ -8,11 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
-struct PlayContext;
-
 class InterstitialAdManager final : public engine::Component {
 public:
-    std::shared_ptr<const PlayContext> playContext;
+    // Completed levels between interstitials in this scene: the play mode's
+    // answer (PlayMode::LevelsBeforeInterstitial), handed over by the template.
+    int levelsForThisMode = 2;
 
     void ShowAd();
     void ShowInterstitial();

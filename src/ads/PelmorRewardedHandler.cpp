@@ -3,7 +3,7 @@
 #include "ads/PelmorAdRewardPool.h"
 #include "ads/PelmorRewardPoolEvents.h"
 #include "ads/network/AdNetworkService.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 bool PelmorRewardedHandler::HoldsAd() const { return static_cast<bool>(HeldAd()); }
 

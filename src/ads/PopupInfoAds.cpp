@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "locale/PopupLocalisationKeys.h"
 #include "locale/PopupLocalisationManager.h"
-#include "ui/PopupEvents.h"
+#include "ui/popups/PopupEvents.h"
 
 void PopupInfoAds::Awake() {
     if (engine::Button* confirm = buttonConfirm.Get()) {

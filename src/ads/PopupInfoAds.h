@@ -1,7 +1,7 @@
 #pragma once
 // The notice shown once before the first interstitial: why the game shows ads.
 #include "engine/core/Ref.h"
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
 
 namespace engine {
 class Button;

@@ -1,7 +1,7 @@
 #include "ads/RewardedButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 
 engine::Button* RewardedButton::ButtonComponent() {

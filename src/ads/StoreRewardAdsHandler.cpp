@@ -1,11 +1,11 @@
 #include "ads/StoreRewardAdsHandler.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "locale/LocalisationManager.h"
 #include "progress/GameData.h"
-#include "ui/PopupConstants.h"
-#include "ui/PopupGeneric.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/popups/PopupGeneric.h"
+#include "ui/popups/PopupManager.h"
 
 void StoreRewardAdsHandler::OnEnable() {
     request_ = engine::Subscription(OnAdsRequested, [this] { ShowReward(); });

@@ -5,9 +5,9 @@
 #include "ads/PopupInfoAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLookup.h"
-#include "ui/Popup.h"
-#include "ui/PopupEvents.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupEvents.h"
+#include "ui/popups/PopupManager.h"
 
 void PopupEventHandler::OnEnable() {
     answers_.Add(PopupEvents::OnConfirmTappedPopupEvent, [this](Popup& popup) { OnConfirmedGenericPopup(popup); });

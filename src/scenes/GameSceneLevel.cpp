@@ -24,6 +24,7 @@
 #include "play/NumberOfLevelsLabelManager.h"
 #include "play/OpeniningAnimation.h"
 #include "play/PlayContext.h"
+#include "play/modes/PlayMode.h"
 #include "play/StarLabelManager.h"
 #include "play/StarParticleEmitterManager.h"
 #include "play/TitleLabelManager.h"
@@ -105,7 +106,7 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
 
     // Advertising: pacing at the scene's start, the banner after the opening
     // (beside the space measure it reads), the ads notice's answer, coins for an ad.
-    managers.AddComponent<InterstitialAdManager>().playContext = context;
+    managers.AddComponent<InterstitialAdManager>().levelsForThisMode = play->mode->LevelsBeforeInterstitial();
     auto& banner = managers.AddComponent<BannerManager>();
     if (o.wordListPanel) banner.wordListPanel = &o.wordListPanel->transform();
     if (engine::GameObject* area = o.safeArea ? o.safeArea->FindChild(names::GridArea) : nullptr)

@@ -20,13 +20,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/app/EngineSystems.h"
 #include "locale/CurrentLanguage.h"
 #include "scenes/popups/PopupTemplates.h"
 #include "support/TempFolder.h"
@@ -63,7 +63,7 @@ protected:
         engine::Display::Reset();
         engine::Display::SetSize(1080, 1920);
         engine::Camera::main().Reset();
-        engine::ui::Install();
+        engine::InstallEngineSystems();
         AdMobInitialization::ResetForTests();
     }
 

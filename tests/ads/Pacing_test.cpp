@@ -13,14 +13,13 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "home/PopupEventHandler.h"
-#include "play/PlayContextBuilder.h"
 #include "play/modes/ArcadePlayMode.h"
 #include "play/modes/ClassicPlayMode.h"
-#include "progress/ConstantsPlayerPrefs.h"
-#include "progress/EventManager.h"
-#include "ui/BottomSpaceCalulcator.h"
-#include "ui/PopupEvents.h"
-#include "ui/PopupManager.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "events/EventManager.h"
+#include "ui/screen/BottomSpaceCalulcator.h"
+#include "ui/popups/PopupEvents.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -45,12 +44,13 @@ protected:
 
     // Loads a game-like scene with the pacing (and the popup router) on it, and lets it start.
     InterstitialAdManager& StartScene(Mode mode) {
-        auto context = MakePlayContext(Make(mode));
+        // As the game scene's template does: the scene's mode gives the number.
+        const int levels = Make(mode)->LevelsBeforeInterstitial();
         InterstitialAdManager** made = &pacing_;
-        LoadScene([context, made](engine::Scene& scene) {
+        LoadScene([levels, made](engine::Scene& scene) {
             engine::GameObject& managers = scene.CreateObject("Managers");
             auto& pacing = managers.AddComponent<InterstitialAdManager>();
-            pacing.playContext = context;
+            pacing.levelsForThisMode = levels;
             managers.AddComponent<PopupEventHandler>();
             *made = &pacing;
         });

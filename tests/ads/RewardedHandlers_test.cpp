@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "progress/GameData.h"
-#include "ui/PopupGeneric.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/PopupGeneric.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "ads/network/TestAdNetwork.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 AdWorker::AdWorker() : thread_([this] { Run(); }) {}
 

@@ -6,8 +6,8 @@
 #include "ads/network/TestBannerStrip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Random.h"
+#include "engine/app/Application.h"
+#include "engine/base/Random.h"
 #include "engine/time/Time.h"
 
 // A full-screen ad of the test network. Its state is touched by the worker
