@@ -56,6 +56,8 @@ struct TakeOverCase {
     bool earlierParentKept;
 };
 
+void PrintTo(const TakeOverCase& c, std::ostream* out) { *out << c.name; }
+
 class TakeOverTest : public ::testing::TestWithParam<TakeOverCase> {
 protected:
     TempFolder temp_;

@@ -18,6 +18,8 @@ struct LayoutCase {
     std::string found;               // relative to it; empty: none
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
 class InstalledLayoutTest : public ::testing::TestWithParam<LayoutCase> {
 protected:
     TempFolder temp_;
