@@ -11,6 +11,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "locale/LangCode.h"
 #include "services/AnalyticsClient.h"
 #include "services/AnalyticsSupport.h"
 
@@ -34,6 +35,7 @@ engine::CommandLine MakeAppOptions() {
     cl.Add("analytics-url", "also post analytics events to this http(s) collector", "URL");
     cl.Add("no-analytics-consent", "refuse analytics consent: no event is stored or sent");
     cl.Add("log-level", "debug, info, warning, error or off", "LEVEL");
+    cl.Add("language", "play in this language, EN or IT, instead of the English every launch selects", "CODE");
     return cl;
 }
 
@@ -68,6 +70,8 @@ std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& option
     if (auto frames = options.Value("frames"); frames && !ParseFrameCount(*frames))
         return "--frames takes a whole number of frames, 0 or more (got \"" + *frames + "\")";
     if (auto error = CheckPaths(options)) return error;
+    if (auto code = options.Value("language"); code && !ParseLangCode(*code))
+        return "--language takes EN or IT (got \"" + *code + "\")";
     if (auto level = options.Value("log-level")) {
         engine::LogLevel parsed;
         if (!engine::Log::ParseLevel(*level, parsed)) return "unknown log level " + *level;

@@ -21,6 +21,8 @@
 #include "engine/time/Task.h"
 #include "engine/ui/AutomationBridge.h"
 #include "engine/ui/UiSystem.h"
+#include "locale/LangCode.h"
+#include "locale/LocalisationManager.h"
 #include "play/FailureSaveUtility.h"
 #include "progress/Constants.h"
 #include "progress/GameLaunch.h"
@@ -107,6 +109,11 @@ int RunLetterloom(int argc, char** argv) {
     engine::AudioDevice::Instance().Open({.mute = app.Headless() || options.Has("mute")});
 
     engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
+    // After the launch sequence has chosen English, before the first scene:
+    // lets a session (an automation run) play the Italian texts and levels.
+    if (auto code = options.Value("language"))
+        engine::LaunchSteps::Add("language from the command line",
+                                 [language = *ParseLangCode(*code)] { LocalisationManager::SetCurrentLanguage(language); });
     RegisterGameScenes();
     // The level screen opens first until the home screen is built.
     const std::string first = options.Value("scene").value_or(Constants::GAME_SCENE);

@@ -11,6 +11,15 @@ bool ClassicProgress::Lists(const std::string& levelName) const {
     return std::ranges::find(gameLevelsNames_, levelName) != gameLevelsNames_.end();
 }
 
+bool ClassicProgress::AddLaterShippedLevels(const std::vector<std::string>& shipped) {
+    if (gameLevelsNames_.empty() || shipped.size() <= gameLevelsNames_.size() ||
+        !std::equal(gameLevelsNames_.begin(), gameLevelsNames_.end(), shipped.begin()))
+        return false;
+    gameLevelsNames_.insert(gameLevelsNames_.end(), shipped.begin() + static_cast<std::ptrdiff_t>(gameLevelsNames_.size()),
+                            shipped.end());
+    return true;
+}
+
 std::string ClassicProgress::LevelAtProgress() const {
     if (gameLevelsNames_.empty()) return {};
     const auto completed = static_cast<std::size_t>(std::max(levelsCompleted_, 1) - 1);

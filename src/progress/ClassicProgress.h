@@ -23,6 +23,11 @@ public:
     void SetGameLevelsNames(std::vector<std::string> names) { gameLevelsNames_ = std::move(names); }
 
     bool Lists(const std::string& levelName) const;
+    // A list saved before the game shipped more levels is the start of the
+    // shipped list: the levels after it are added, so play goes on past the
+    // old last level instead of starting over. Any other list stays as it is.
+    // True when levels were added.
+    bool AddLaterShippedLevels(const std::vector<std::string>& shipped);
     // The level the progress stands at: entry LevelsCompleted - 1 of the list
     // (the first for a count below 1), wrapping after the last, as
     // UserCompletedLevel moves on; empty when no level is listed.

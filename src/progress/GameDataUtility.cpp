@@ -139,6 +139,7 @@ engine::RecordLoad GameDataUtility::LoadGameDataFromJSON(GameData& gameData) {
         }
     }
     if (result != engine::RecordLoad::Missing && !usable) TakeCurrentLevelFromLevelData(gameData.Classic());
+    if (usable) gameData.Classic().AddLaterShippedLevels(GetLevelsNamesInPlayingOrder(GetLevelsPathBasedOnLanguage()));
     return result;
 }
 

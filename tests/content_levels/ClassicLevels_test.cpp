@@ -18,13 +18,17 @@ struct Language {
     const char* code;    // content/themes/<code>, content/blocklist/<code>.txt
 };
 
-constexpr int kMinimumLevels = 120;
+constexpr int kMinimumLevels = 500;
+constexpr int kOpeningLevels = 120;  // what players had before the later levels came
 constexpr int kLastEastSouthOnlyLevel = 10;
 constexpr int kFirstReversedLevel = 42;
 constexpr int kFirstHiddenLevel = 5;
 constexpr int kFirstPartiallyHiddenLevel = 20;
 constexpr int kMaxListedWords = 9;
-constexpr int kMinimumThemes = 40;
+constexpr int kMinimumThemes = 150;
+constexpr int kMaxLevelsPerTheme = 4;
+constexpr int kMaxLevelsPerWord = 3;
+constexpr double kMaxStepOverRecent = 1.3;  // a later level against the mean of the ten before it
 
 bool IsReversed(const Step& step) { return step.row < 0 ? step.column <= 0 : step.column < 0; }
 bool IsEastOrSouth(const Step& step) { return step == kEast || step == kSouth; }
@@ -158,6 +162,39 @@ TEST_P(ClassicLevels, SpreadTheThemesAndTakeTheirWordsFromTheThemeLists) {
     EXPECT_GE(titles.size(), static_cast<std::size_t>(kMinimumThemes));
 }
 
+TEST_P(ClassicLevels, LaterLevelsKeepThemesAndWordsFresh) {
+    std::map<std::string, int> themeUses;
+    std::map<std::string, int> wordUses;
+    for (const ShippedLevel& shipped : Levels()) {
+        ++themeUses[shipped.level.levelArgument];
+        std::set<std::string> words;
+        for (const LevelWord& word : shipped.level.Words) words.insert(word.Word);
+        for (const std::string& word : words) ++wordUses[word];
+    }
+    for (const auto& [title, uses] : themeUses) EXPECT_LE(uses, kMaxLevelsPerTheme) << title;
+    for (const auto& [word, uses] : wordUses) EXPECT_LE(uses, kMaxLevelsPerWord) << word;
+}
+
+TEST_P(ClassicLevels, LaterLevelsGetHarderWithoutSuddenJumps) {
+    const auto& levels = Levels();
+    ASSERT_GE(levels.size(), static_cast<std::size_t>(kMinimumLevels));
+    std::vector<long> reads;
+    for (const ShippedLevel& shipped : levels) reads.push_back(ScanReads(shipped.level));
+    for (std::size_t i = kOpeningLevels; i < reads.size(); ++i) {
+        double recent = 0;
+        for (std::size_t j = i - 10; j < i; ++j) recent += static_cast<double>(reads[j]);
+        recent /= 10;
+        EXPECT_LE(static_cast<double>(reads[i]), recent * kMaxStepOverRecent) << levels[i].name;
+    }
+    // The last hundred levels ask for clearly more reading than the first later ones.
+    auto mean = [&](std::size_t from, std::size_t to) {
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(reads[i]);
+        return sum / static_cast<double>(to - from);
+    };
+    EXPECT_GT(mean(reads.size() - 100, reads.size()), 1.15 * mean(kOpeningLevels, kOpeningLevels + 100));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ClassicLevels, ::testing::Values(Language{"EN", "en"}, Language{"IT", "it"}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
@@ -205,6 +242,33 @@ TEST(LevelChecks, ReportWordsThatAreMisplacedRepeatedNestedOrBlocked) {
         }
         EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& p) { return p.find(c.problem) != std::string::npos; }))
             << (problems.empty() ? "no problem reported" : problems.front());
+    }
+}
+
+// The simulated player reads rows before columns and forwards before backwards.
+TEST(LevelChecks, ScanReadsCountsCellsInReadingOrder) {
+    auto word = [](std::vector<engine::Vec2> cells, WordStatus status = WordStatus::Visibile) {
+        return LevelWord(std::move(cells), "ABC", status);
+    };
+    struct Case {
+        const char* what;
+        LevelWord word;
+        long reads;  // on a 4 x 4 table
+    };
+    const std::vector<Case> cases = {
+        {"first row, left to right", word({{0, 0}, {0, 1}, {0, 2}}), 3},
+        {"second row, left to right", word({{1, 1}, {1, 2}, {1, 3}}), 8},
+        {"first row, right to left", word({{0, 3}, {0, 2}, {0, 1}}), 16 + 3},
+        {"first column, downwards", word({{0, 0}, {1, 0}, {2, 0}}), 32 + 3},
+        {"second column, upwards", word({{3, 1}, {2, 1}, {1, 1}}), 48 + 4 + 3},
+        {"main diagonal, down and right", word({{0, 0}, {1, 1}, {2, 2}}), 64 + 3},
+        {"a hidden word costs nothing", word({{0, 0}, {0, 1}, {0, 2}}, WordStatus::Hidden), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level level;
+        level.Init(LetterTable(4, 4, u'A'), {c.word}, "Test");
+        EXPECT_EQ(ScanReads(level), c.reads);
     }
 }
 

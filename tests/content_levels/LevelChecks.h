@@ -91,7 +91,9 @@ struct ThemeList {
 
 inline std::vector<ThemeList> ReadThemes(std::string_view language) {
     std::vector<ThemeList> themes;
-    for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "content" / "themes" / language)) {
+    // The opening themes and, one folder down, those that join later.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceDir() / "content" / "themes" / language)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
         ThemeList theme;
         for (const std::string& line : Lines(ReadFile(entry.path()))) {
             if (line.starts_with("title:")) {
@@ -200,6 +202,42 @@ inline std::vector<std::string> Problems(const Level& level, const std::set<std:
                 }
             }
     return problems;
+}
+
+// The cells a player reads before finding each listed word, summed: rows left
+// to right then right to left, columns down then up, the diagonals that read
+// left to right (down, then up), then those two backwards. A pass reads each
+// line from its first cell, lines taken in the order of their first cells.
+inline long ScanReads(const Level& level) {
+    if (!level.Table) return 0;
+    const int rows = level.Table->Rows(), columns = level.Table->Columns();
+    const Step passes[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    long total = 0;
+    for (const LevelWord& word : level.Words) {
+        if (IsHidden(word)) continue;
+        const std::optional<Step> step = StraightStep(word);
+        if (!step) continue;
+        const int lastRow = static_cast<int>(word.CoordinatesdInGrid.back().x);
+        const int lastColumn = static_cast<int>(word.CoordinatesdInGrid.back().y);
+        long read = 0;
+        bool found = false;
+        for (const Step& pass : passes) {
+            for (int r = 0; r < rows && !found; ++r)
+                for (int c = 0; c < columns && !found; ++c) {
+                    const int beforeRow = r - pass.row, beforeColumn = c - pass.column;
+                    const bool starts = beforeRow < 0 || beforeColumn < 0 || beforeRow >= rows || beforeColumn >= columns;
+                    if (!starts) continue;
+                    for (int x = r, y = c; x >= 0 && y >= 0 && x < rows && y < columns && !found;
+                         x += pass.row, y += pass.column) {
+                        ++read;
+                        found = pass == *step && x == lastRow && y == lastColumn;
+                    }
+                }
+            if (found) break;
+        }
+        total += read;
+    }
+    return total;
 }
 
 }  // namespace content_levels

@@ -36,6 +36,36 @@ TEST(ClassicProgress, CompletingALevelAdvancesThroughTheListAndWraps) {
     }
 }
 
+// A list saved when fewer levels shipped grows with the shipped list; a list
+// of its own kind (another order, other names) is the player's and stays.
+TEST(ClassicProgress, AListSavedBeforeMoreLevelsShippedGainsTheLaterOnes) {
+    const std::vector<std::string> shipped{"Level_1", "Level_2", "Level_3", "Level_4"};
+    const struct {
+        const char* what;
+        std::vector<std::string> saved, after;
+    } cases[] = {
+        {"older, shorter list", {"Level_1", "Level_2"}, shipped},
+        {"the same list", shipped, shipped},
+        {"another order", {"Level_2", "Level_1"}, {"Level_2", "Level_1"}},
+        {"other names", {"Level_1", "Bonus"}, {"Level_1", "Bonus"}},
+        {"longer than shipped", {"Level_1", "Level_2", "Level_3", "Level_4", "Level_5"},
+         {"Level_1", "Level_2", "Level_3", "Level_4", "Level_5"}},
+        {"no list", {}, {}},
+    };
+    for (const auto& c : cases) {
+        ClassicProgress progress;
+        progress.SetGameLevelsNames(c.saved);
+        EXPECT_EQ(progress.AddLaterShippedLevels(shipped), c.after != c.saved) << c.what;
+        EXPECT_EQ(progress.gameLevelsNames(), c.after) << c.what;
+    }
+    ClassicProgress old;
+    old.SetGameLevelsNames({"Level_1", "Level_2"});
+    old.SetCurrentLevelName("Level_2");
+    old.AddLaterShippedLevels(shipped);
+    old.UserCompletedLevel();
+    EXPECT_EQ(old.currentLevelName(), "Level_3") << "play goes on past the old last level";
+}
+
 // Where a lost current name is put back: the same place UserCompletedLevel
 // would have reached from the first level.
 TEST(ClassicProgress, LevelAtProgressFollowsTheCountAndWraps) {

@@ -105,6 +105,22 @@ TEST_F(GameDataUtilityResources, LoadLevelWithAGivenLevelSkipsTheResource) {
     EXPECT_EQ(GameplayData::Shared().levelName, "NotAResource");
 }
 
+// A player who finished the last level of an older version goes on to the
+// levels shipped since, rather than back to the first one.
+TEST_F(GameDataUtilityResources, ASavedLevelListGainsTheLevelsShippedSince) {
+    for (int n = 1; n <= 4; ++n) AddResource("Levels/Production/EN/Level_" + std::to_string(n) + ".json", LevelText("Fruit"));
+    GameData saved;
+    saved.Classic().SetGameLevelsNames({"Level_1", "Level_2"});
+    saved.Classic().SetCurrentLevelName("Level_2");
+    ASSERT_TRUE(GameDataUtility::SaveGameData(saved));
+
+    GameData player;
+    ASSERT_EQ(GameDataUtility::LoadGameDataFromJSON(player), engine::RecordLoad::Loaded);
+    EXPECT_EQ(player.Classic().gameLevelsNames(), (std::vector<std::string>{"Level_1", "Level_2", "Level_3", "Level_4"}));
+    player.Classic().UserCompletedLevel();
+    EXPECT_EQ(player.Classic().currentLevelName(), "Level_3");
+}
+
 TEST_F(GameDataUtilityResources, DictionaryIsTheCommaSeparatedWordsOfTheLanguage) {
     AddResource("Dictionaries/EnDictionary.txt", "\xEF\xBB\xBF" "apple,pear, plum ,,fig\r\n");
     AddResource("Dictionaries/ItaDictionary.txt", "mela,pera");

@@ -60,6 +60,8 @@ expect_refused "--assets $work/nowhere is not a folder" --headless --assets "$wo
 expect_refused "unknown option: -x" -x
 expect_refused "--seed takes a whole number" --headless --seed -1
 expect_refused "--seed takes a whole number" --headless --seed 12abc
+expect_refused "--language takes EN or IT" --headless --language fr
+expect_refused "--language takes EN or IT" --headless --language it
 
 # -h is --help.
 game -h >"$work/short" 2>&1 || fail "-h: exit $?"

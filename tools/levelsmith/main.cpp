@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CurveChart.h"
 #include "LevelSmith.h"
 #include "ThemeContent.h"
 #include "engine/platform/Log.h"
@@ -29,7 +30,11 @@ struct Options {
     bool seedGiven = false;
     std::int32_t count = 120;
     std::vector<std::string> languages{"en", "it"};
+    fs::path curve;  // an SVG of the difficulty per level, when given
 };
+
+// Under content/themes/<lang>: the themes that join after the opening levels.
+constexpr std::string_view kLaterThemes = "later";
 
 // The tutorial's first word per language, and the theme its level comes from.
 struct Tutorial {
@@ -40,7 +45,7 @@ struct Tutorial {
 constexpr Tutorial kTutorials[] = {{"en", u"PEAR", "fruit"}, {"it", u"MELA", "fruit"}};
 
 void Usage() {
-    std::cerr << "usage: levelsmith --content <dir> --out <assets dir> --seed <n> [--count <n>] [--languages en,it]\n";
+    std::cerr << "usage: levelsmith --content <dir> --out <assets dir> --seed <n> [--count <n>] [--languages en,it] [--curve <svg>]\n";
 }
 
 std::vector<std::string> SplitList(std::string_view text) {
@@ -69,6 +74,7 @@ std::optional<Options> Parse(int argc, char** argv) {
             else if (flag == "--seed") { options.seed = std::stoull(value); options.seedGiven = true; }
             else if (flag == "--count") options.count = std::stoi(value);
             else if (flag == "--languages") options.languages = SplitList(value);
+            else if (flag == "--curve") options.curve = value;
             else {
                 std::cerr << "levelsmith: unknown option " << flag << "\n";
                 return std::nullopt;
@@ -111,13 +117,22 @@ void RemoveOldLevels(const fs::path& folder) {
     for (const fs::path& file : old) fs::remove(file, error);
 }
 
-bool BuildLanguage(const Options& options, const std::string& language) {
-    std::optional<std::vector<levelsmith::Theme>> themes = levelsmith::ReadThemes(options.content / "themes" / language);
+bool BuildLanguage(const Options& options, const std::string& language, levelsmith::CurveChart& chart) {
+    const fs::path folder = options.content / "themes" / language;
+    std::optional<std::vector<levelsmith::Theme>> themes = levelsmith::ReadThemes(folder);
     std::optional<levelsmith::Blocklist> blocklist =
         levelsmith::ReadBlocklist(options.content / "blocklist" / (language + ".txt"));
     if (!themes || !blocklist) return false;
-    const std::size_t themeCount = themes->size();
-    levelsmith::LevelSmith smith(language, std::move(*themes), std::move(*blocklist), options.seed);
+    // Themes that join after the opening levels; none is fine.
+    std::vector<levelsmith::Theme> later;
+    std::error_code error;
+    if (fs::is_directory(folder / kLaterThemes, error)) {
+        std::optional<std::vector<levelsmith::Theme>> read = levelsmith::ReadThemes(folder / kLaterThemes);
+        if (!read) return false;
+        later = std::move(*read);
+    }
+    const std::size_t themeCount = themes->size() + later.size();
+    levelsmith::LevelSmith smith(language, std::move(*themes), std::move(later), std::move(*blocklist), options.seed);
 
     std::optional<std::vector<levelsmith::BuiltLevel>> levels = smith.BuildClassicLevels(options.count);
     if (!levels) return false;
@@ -125,10 +140,12 @@ bool BuildLanguage(const Options& options, const std::string& language) {
     RemoveOldLevels(production);
     int attempts = 0;
     std::vector<std::string> used;
+    std::vector<std::int64_t> difficulties;
     for (std::size_t i = 0; i < levels->size(); ++i) {
         const levelsmith::BuiltLevel& built = (*levels)[i];
         if (!WriteLevel(production / ("Level_" + std::to_string(i + 1) + ".json"), built.level)) return false;
         attempts += built.attempts;
+        difficulties.push_back(built.difficulty);
         if (std::ranges::find(used, built.themeKey) == used.end()) used.push_back(built.themeKey);
     }
 
@@ -140,7 +157,11 @@ bool BuildLanguage(const Options& options, const std::string& language) {
             return false;
     }
     std::cout << "levelsmith: " << language << ": " << levels->size() << " levels from " << used.size() << " of "
-              << themeCount << " themes, " << attempts << " tables built\n";
+              << themeCount << " themes, " << attempts << " tables built, largest step "
+              << levelsmith::LargestStepOverRecent(difficulties, levelsmith::LevelSmith::kOpeningLevels + 1) << " after level "
+              << levelsmith::LevelSmith::kOpeningLevels << ", " << levelsmith::LargestStepOverRecent(difficulties, 11)
+              << " overall\n";
+    chart.Add(Folder(language), std::move(difficulties));
     return true;
 }
 
@@ -153,8 +174,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
+    levelsmith::CurveChart chart;
     for (const std::string& language : options->languages)
-        if (!BuildLanguage(*options, language)) return 1;
+        if (!BuildLanguage(*options, language, chart)) return 1;
+    if (!options->curve.empty() && !chart.Write(options->curve)) return 1;
     const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "levelsmith: done in " << elapsed << " s\n";
     return 0;
