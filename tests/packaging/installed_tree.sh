@@ -29,6 +29,16 @@ for size in 16 22 24 32 48 64 128 256 512; do
   [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "the ${size}x${size} icon is ${w}x${h}"
 done
 
+# The menu entry starts the installed executable with the installed icon, and
+# the software-centre metadata launches that entry.
+desktop=$dest/usr/share/applications/$id.desktop
+exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -x "$dest/usr/bin/$exec" ] || fail "the menu entry starts \"$exec\", which is not installed in bin/"
+[ -f "$dest/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the menu entry's icon \"$icon\" is not installed"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$dest/usr/share/metainfo/$id.metainfo.xml" \
+  || fail "the metadata does not launch $id.desktop"
+
 # Another working folder, no test resources folder, a home of its own with a
 # save folder under the earlier organisation name.
 run=$work/elsewhere
