@@ -46,6 +46,10 @@ if(LETTERLOOM_TESTS)
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/validate.sh desktop "${DESKTOP_FILE_VALIDATE}" ${LETTERLOOM_DESKTOP_FILE})
   add_test(NAME packaging_metainfo_valid
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/validate.sh metainfo "${APPSTREAMCLI}" ${LETTERLOOM_METAINFO_FILE})
+  add_test(NAME packaging_icon_render
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/icon_render.sh $<TARGET_FILE:icon_render> ${LETTERLOOM_ICON_SVG})
+  set_tests_properties(packaging_icon_render PROPERTIES ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
   add_test(NAME packaging_installed_tree_runs
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/installed_tree.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   # Headless, and without the tests' resources folder: the installed game must find its own.
