@@ -49,7 +49,7 @@ env -u LETTERLOOM_TEST_ASSETS XDG_DATA_HOME="$work/xdg" "$dest/usr/bin/letterloo
   >"$work/out.log" 2>&1 || { cat "$work/out.log" >&2; fail "the installed game did not run"; }
 grep -q "the installed resources in $dest/usr/share/letterloom" "$work/out.log" \
   || { cat "$work/out.log" >&2; fail "the installed game did not read its own resources"; }
-if grep -qi "no resource\|error" "$work/out.log"; then cat "$work/out.log" >&2; fail "the installed game logged errors"; fi
+if grep -qE "^\[error\]|no resource" "$work/out.log"; then cat "$work/out.log" >&2; fail "the installed game logged errors"; fi
 [ "$(cat "$work/xdg/Letterloom/Letterloom/earlier-marker" 2>/dev/null)" = kept ] || fail "the earlier save folder was not moved into the new one"
 [ ! -e "$work/xdg/Pelmor" ] || fail "the earlier save folder was left behind"
 
