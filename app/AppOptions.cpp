@@ -5,9 +5,9 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/CommandLine.h"
+#include "engine/base/CommandLine.h"
 
 engine::CommandLine MakeAppOptions();
 

@@ -7,28 +7,31 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "AppOptions.h"
+#include "boot/GameStartUpConfiguration.h"
+#include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
+#include "engine/app/LaunchSteps.h"
+#include "engine/app/Window.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/automation/AutomationBridge.h"
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/LaunchSteps.h"
-#include "engine/platform/Window.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/RecordFile.h"
 #include "engine/time/Task.h"
-#include "engine/ui/AutomationBridge.h"
 #include "engine/ui/UiSystem.h"
 #include "locale/LangCode.h"
 #include "locale/LocalisationManager.h"
 #include "play/FailureSaveUtility.h"
 #include "progress/Constants.h"
-#include "progress/GameLaunch.h"
-#include "progress/GameStartUpConfiguration.h"
 #include "progress/GameData.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameLaunch.h"
+#include "progress/GameplayData.h"
 #include "scenes/Scenes.h"
 #include "services/AnalyticsSupport.h"
 
@@ -79,6 +82,7 @@ int RunLetterloom(int argc, char** argv) {
     }
 
     engine::Application& app = engine::Application::Instance();
+    engine::InstallEngineSystems();
     app.AddSystem(engine::FramePhase::EndOfFrame, "preferences", [] {
         // Preferences are written as they change; a failed write is retried once a frame.
         auto& prefs = engine::Preferences::Shared();

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
@@ -35,6 +36,7 @@ private:
 };
 
 void BuildScene(int tweens) {
+    InstallEngineSystems();  // the tweens step in the frame, as in the game
     Application::Instance().ResetForTests();
     Tweens::SetCapacity(800, 300);
     SceneManager::Instance().Register("Bench", [tweens](Scene& scene) {

@@ -12,20 +12,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "scenes/Scenes.h"
 
 namespace {

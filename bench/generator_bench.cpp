@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "arcade/ArcadeModeLevelGeneratorUitility.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/storage/Resources.h"
 
 namespace {

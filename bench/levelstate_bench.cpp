@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "progress/GameDataUtility.h"
-#include "puzzle/GameplayData.h"
-#include "puzzle/LevelStateCheck.h"
+#include "progress/GameplayData.h"
+#include "progress/LevelStateCheck.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "engine/storage/Resources.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/Level.h"
 
 namespace {

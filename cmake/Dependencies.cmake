@@ -22,3 +22,10 @@ if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${LETTERLOOM_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${LETTERLOOM_CCACHE})
 endif()
+
+# lld links the large sanitizer executables (a thousand test starts' worth of
+# suites) in a third of the time of the default linker.
+find_program(LETTERLOOM_LLD ld.lld)
+if(LETTERLOOM_LLD)
+  target_link_options(letterloom_options INTERFACE -fuse-ld=lld)
+endif()

@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioFiles.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {

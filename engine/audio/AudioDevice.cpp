@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 
 namespace engine::audio_files {

@@ -7,12 +7,14 @@
 #include <ctime>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/SceneDump.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Clock.h"
 #include "engine/time/Time.h"
 
 namespace engine {

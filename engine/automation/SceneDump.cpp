@@ -1,5 +1,7 @@
 #include "engine/automation/SceneDump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/AutomationHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

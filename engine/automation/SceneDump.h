@@ -1,7 +1,7 @@
 #pragma once
 // The scene tree as JSON: names, active flags, component types, screen
 // rectangles and whatever each component describes of itself.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/RectTransform.h"
@@ -15,7 +16,7 @@
 
 namespace engine {
 
-Component::~Component() { RoutineScheduler::Instance().ForgetOwner(*this); }
+Component::~Component() { RoutineScheduler::Instance().ForgetOwner(this); }
 
 RectTransform& Component::transform() const { return owner_->transform(); }
 
@@ -38,20 +39,25 @@ std::string Component::TypeName() const {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    return RoutineScheduler::Instance().Start(*this, std::move(routine));
+    if (!routine.Valid()) return {};
+    if (!gameObject().activeInHierarchy()) {
+        Log::Warning("Routine not started: " + gameObject().Name() + " is inactive");
+        return {};
+    }
+    return RoutineScheduler::Instance().Start({this, LifeToken()}, std::move(routine));
 }
 void Component::StopRoutine(RoutineId id) { RoutineScheduler::Instance().Stop(id); }
-void Component::StopAllRoutines() { RoutineScheduler::Instance().StopRoutinesOf(*this); }
+void Component::StopAllRoutines() { RoutineScheduler::Instance().StopRoutinesOf(this); }
 
 void Component::Invoke(const std::string& name, float delaySeconds, std::function<void()> call) {
-    RoutineScheduler::Instance().Invoke(*this, name, delaySeconds, -1.0f, std::move(call));
+    RoutineScheduler::Instance().Invoke({this, LifeToken()}, name, delaySeconds, -1.0f, std::move(call));
 }
 void Component::InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> call) {
-    RoutineScheduler::Instance().Invoke(*this, name, delaySeconds, repeatSeconds, std::move(call));
+    RoutineScheduler::Instance().Invoke({this, LifeToken()}, name, delaySeconds, repeatSeconds, std::move(call));
 }
-void Component::CancelInvoke(const std::string& name) { RoutineScheduler::Instance().CancelInvoke(*this, &name); }
-void Component::CancelInvoke() { RoutineScheduler::Instance().CancelInvoke(*this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return RoutineScheduler::Instance().IsInvoking(*this, name); }
+void Component::CancelInvoke(const std::string& name) { RoutineScheduler::Instance().CancelInvoke(this, &name); }
+void Component::CancelInvoke() { RoutineScheduler::Instance().CancelInvoke(this, nullptr); }
+bool Component::IsInvoking(const std::string& name) const { return RoutineScheduler::Instance().IsInvoking(this, name); }
 
 void Component::Describe(nlohmann::json&) const {}
 

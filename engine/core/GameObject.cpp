@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

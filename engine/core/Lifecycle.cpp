@@ -61,7 +61,7 @@ void Lifecycle::Deactivated(GameObject& object) {
     for (const auto& c : object.components_) list.emplace_back(c.get());
     for (auto& ref : list)
         if (Component* c = ref.Get()) {
-            RoutineScheduler::Instance().StopRoutinesOf(*c);
+            RoutineScheduler::Instance().StopRoutinesOf(c);
             Disable(*c);
         }
     std::vector<Ref<GameObject>> children;
@@ -80,7 +80,7 @@ void Lifecycle::ComponentDestroyed(Component& c) {
     if (c.destroyed_) return;
     Disable(c);
     c.destroyed_ = true;
-    RoutineScheduler::Instance().ForgetOwner(c);
+    RoutineScheduler::Instance().ForgetOwner(&c);
     if (c.awoken_) c.OnDestroy();
 }
 

@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Log.h"
 
 namespace engine::Prefabs {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <cxxabi.h>
 #include <memory>
 
-#include "engine/core/Scene.h"
+#include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <vector>
 
-#include "engine/platform/Random.h"
+#include "engine/base/Random.h"
 #include "engine/ui/Image.h"
 
 namespace engine {

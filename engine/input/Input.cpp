@@ -4,7 +4,6 @@
 #include <optional>
 #include <set>
 
-#include "engine/platform/Application.h"
 
 namespace engine {
 
@@ -36,7 +35,6 @@ struct InputState {
     std::set<Key> keysDown;
     std::string text;
     int fingerId = 0;
-    bool installed = false;
 };
 InputState& State() {
     static InputState state;
@@ -122,17 +120,6 @@ void Input::BeginFrame() {
 
 bool Input::HasPendingInput() { return !State().queue.empty() || State().down || State().touch; }
 
-void Input::Install() {
-    InputState& s = State();
-    if (s.installed) return;
-    s.installed = true;
-    Application::Instance().AddSystem(FramePhase::Input, "Input", [] { Input::BeginFrame(); });
-}
-
-void Input::Reset() {
-    const bool installed = State().installed;
-    State() = InputState{};
-    State().installed = installed;
-}
+void Input::Reset() { State() = InputState{}; }
 
 }  // namespace engine

@@ -42,12 +42,10 @@ public:
     static void InjectKey(Key key);
     static void InjectText(std::string utf8);
 
-    // Applies the queued events for a new frame (the Input system).
+    // Applies the queued events for a new frame (the Input system, first in the frame).
     static void BeginFrame();
     // Events waiting, or a touch down: the loop keeps drawing.
     static bool HasPendingInput();
-    // Registers the per-frame system once.
-    static void Install();
     // Forgets the touch, keys and queue (tests).
     static void Reset();
 };

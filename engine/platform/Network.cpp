@@ -9,7 +9,7 @@
 
 #include <curl/curl.h>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::Network {
 namespace {

@@ -11,7 +11,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/ShapeRaster.h"
 #include "engine/render/SvgLibrary.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 
 namespace engine::Svg {

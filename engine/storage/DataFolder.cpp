@@ -1,6 +1,6 @@
 #include "engine/storage/DataFolder.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/EarlierDataFolder.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "engine/storage/EarlierDataFolder.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 #include <system_error>
 

@@ -1,6 +1,6 @@
 #include "engine/storage/FileIO.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #include "engine/storage/InstalledResources.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 #include <SDL.h>
 

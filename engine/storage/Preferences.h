@@ -13,7 +13,7 @@
 // A preferences file that cannot be read is logged, kept aside as
 // "prefs.json.corrupt" and the store starts empty.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <map>

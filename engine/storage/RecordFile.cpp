@@ -1,6 +1,6 @@
 #include "engine/storage/RecordFile.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FileIO.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/SaveQueue.h"

@@ -13,7 +13,7 @@
 // the writes still under way, so it never sees an older file than the record
 // last saved.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>

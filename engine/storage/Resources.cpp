@@ -1,6 +1,6 @@
 #include "engine/storage/Resources.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FileIO.h"
 #include "engine/storage/InstalledResources.h"
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -12,14 +10,14 @@ namespace engine {
 struct RoutineScheduler::Entry {
     RoutineId id;
     std::weak_ptr<const void> ownerLife;
-    const Component* owner = nullptr;
+    const void* owner = nullptr;
     Routine::Handle root;
     bool dead = false;
 };
 
 struct RoutineScheduler::Call {
     std::weak_ptr<const void> ownerLife;
-    const Component* owner = nullptr;
+    const void* owner = nullptr;
     std::string name;
     double next = 0;
     float repeat = -1;
@@ -49,16 +47,12 @@ RoutineScheduler& RoutineScheduler::Instance() {
     return instance;
 }
 
-RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
+RoutineId RoutineScheduler::Start(RoutineOwner owner, Routine routine) {
     if (!routine.Valid()) return {};
-    if (!owner.gameObject().activeInHierarchy()) {
-        Log::Warning("Routine not started: " + owner.gameObject().Name() + " is inactive");
-        return {};
-    }
     auto entry = std::make_unique<Entry>();
     entry->id = RoutineId{nextId_++};
-    entry->ownerLife = owner.LifeToken();
-    entry->owner = &owner;
+    entry->ownerLife = std::move(owner.life);
+    entry->owner = owner.key;
     entry->root = routine.Release();
     Entry& ref = *entry;
     entries_.push_back(std::move(entry));
@@ -78,9 +72,9 @@ void RoutineScheduler::Stop(RoutineId id) {
     Sweep();
 }
 
-void RoutineScheduler::StopRoutinesOf(const Component& owner) {
+void RoutineScheduler::StopRoutinesOf(const void* ownerKey) {
     for (auto& e : entries_)
-        if (e->owner == &owner) e->dead = true;
+        if (e->owner == ownerKey) e->dead = true;
     Sweep();
 }
 
@@ -92,10 +86,11 @@ std::size_t RoutineScheduler::RunningCount() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
 }
 
-void RoutineScheduler::Invoke(Component& owner, const std::string& name, float delay, float repeat, std::function<void()> call) {
+void RoutineScheduler::Invoke(RoutineOwner owner, const std::string& name, float delay, float repeat,
+                              std::function<void()> call) {
     auto c = std::make_unique<Call>();
-    c->ownerLife = owner.LifeToken();
-    c->owner = &owner;
+    c->ownerLife = std::move(owner.life);
+    c->owner = owner.key;
     c->name = name;
     c->next = Time::time() + std::max(0.0f, delay);
     // A repeat of zero would call forever within one frame; treat it as every frame.
@@ -104,22 +99,22 @@ void RoutineScheduler::Invoke(Component& owner, const std::string& name, float d
     calls_.push_back(std::move(c));
 }
 
-void RoutineScheduler::CancelInvoke(const Component& owner, const std::string* name) {
+void RoutineScheduler::CancelInvoke(const void* ownerKey, const std::string* name) {
     for (auto& c : calls_)
-        if (c->owner == &owner && (!name || c->name == *name)) c->dead = true;
+        if (c->owner == ownerKey && (!name || c->name == *name)) c->dead = true;
     Sweep();
 }
 
-bool RoutineScheduler::IsInvoking(const Component& owner, const std::string& name) const {
+bool RoutineScheduler::IsInvoking(const void* ownerKey, const std::string& name) const {
     return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const auto& c) { return !c->dead && c->owner == &owner && c->name == name; });
+                       [&](const auto& c) { return !c->dead && c->owner == ownerKey && c->name == name; });
 }
 
-void RoutineScheduler::ForgetOwner(const Component& owner) {
+void RoutineScheduler::ForgetOwner(const void* ownerKey) {
     for (auto& e : entries_)
-        if (e->owner == &owner) e->dead = true;
+        if (e->owner == ownerKey) e->dead = true;
     for (auto& c : calls_)
-        if (c->owner == &owner) c->dead = true;
+        if (c->owner == ownerKey) c->dead = true;
     Sweep();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Resumes the routines and delayed calls of every component, once per frame
 // after the updates (waits on seconds and frames) and at the end of the frame.
+// It knows its owners only by identity and life token, so components (core)
+// build on routines (time) and not the other way round.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,24 +13,29 @@
 
 namespace engine {
 
-class Component;
+// Whom a routine or a delayed call belongs to: `key` tells owners apart,
+// and once `life` has expired the owner is gone and so is what it started.
+struct RoutineOwner {
+    const void* key = nullptr;
+    std::weak_ptr<const void> life;
+};
 
 class RoutineScheduler {
 public:
     static RoutineScheduler& Instance();
 
-    RoutineId Start(Component& owner, Routine routine);
+    RoutineId Start(RoutineOwner owner, Routine routine);
     void Stop(RoutineId id);
-    void StopRoutinesOf(const Component& owner);
+    void StopRoutinesOf(const void* ownerKey);
     bool IsRunning(RoutineId id) const;
     std::size_t RunningCount() const;
 
-    void Invoke(Component& owner, const std::string& name, float delay, float repeat, std::function<void()> call);
-    void CancelInvoke(const Component& owner, const std::string* name);  // null: every call of the owner
-    bool IsInvoking(const Component& owner, const std::string& name) const;
+    void Invoke(RoutineOwner owner, const std::string& name, float delay, float repeat, std::function<void()> call);
+    void CancelInvoke(const void* ownerKey, const std::string* name);  // null: every call of the owner
+    bool IsInvoking(const void* ownerKey, const std::string& name) const;
 
-    // Drops everything owned by a component that is going away.
-    void ForgetOwner(const Component& owner);
+    // Drops everything of an owner that is going away.
+    void ForgetOwner(const void* ownerKey);
 
     // Loop phases.
     void RunAfterUpdate();

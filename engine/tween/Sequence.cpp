@@ -1,6 +1,6 @@
 #include "engine/tween/Sequence.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/SequenceCore.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Random.h"
 #include "engine/tween/TweenService.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/ValueTween.h"

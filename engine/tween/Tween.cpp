@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/ValueTween.h"

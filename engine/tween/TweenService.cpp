@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
-#include "engine/time/Time.h"
 
 namespace engine::detail {
 
@@ -16,18 +14,9 @@ TweenService& TweenService::Instance() {
     return service;
 }
 
-void TweenService::RegisterWithLoop() {
-    if (registered_) return;
-    registered_ = true;
-    Application& app = Application::Instance();
-    app.AddSystem(FramePhase::Animate, "Tweens", [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
-    app.AddBusyCheck([this] { return AnyPlaying(); });
-    app.resettingForTests.Subscribe([this] { Reset(); });
-    roots_.reserve(static_cast<std::size_t>(capacity_[0] + capacity_[1]));
-}
+TweenService::TweenService() { roots_.reserve(static_cast<std::size_t>(capacity_[0] + capacity_[1])); }
 
 void TweenService::Add(std::shared_ptr<TweenCore> core) {
-    RegisterWithLoop();
     core->ease = defaultEase;
     core->overshoot = defaultOvershoot;
     NoteCapacity(core->kind);

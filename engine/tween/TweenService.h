@@ -1,6 +1,6 @@
 #pragma once
-// Internal: owns the root tweens and steps them once a frame in the
-// Animate phase of the main loop (registered on first use).
+// Internal: owns the root tweens; the application layer steps them once a
+// frame in the Animate phase of the main loop (EngineSystems).
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -37,8 +37,7 @@ public:
     void Reset();
 
 private:
-    TweenService() = default;
-    void RegisterWithLoop();
+    TweenService();
     void NoteCapacity(TweenCore::Kind kind);
     int KillWhere(const std::function<bool(const TweenCore&)>& match, bool complete);
     void Sweep();
@@ -48,7 +47,6 @@ private:
     int capacity_[2] = {800, 300};
     bool warnedFull_[2] = {false, false};
     bool stepping_ = false;
-    bool registered_ = false;
 };
 
 }  // namespace engine::detail

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Raycast.h"
@@ -88,12 +87,6 @@ void EventSystem::Process() {
             break;
         }
     }
-}
-
-void EventSystem::Install() {
-    if (installed_) return;
-    installed_ = true;
-    Application::Instance().AddSystem(FramePhase::Input, "EventSystem", [this] { Process(); });
 }
 
 void EventSystem::Reset() {

@@ -21,9 +21,8 @@ class EventSystem {
 public:
     static EventSystem& current();
 
+    // The frame's work, run after Input's in the Input phase.
     void Process();
-    // Registers the per-frame system once (after Input::Install).
-    void Install();
     void Reset();
 
     Component* pressTarget() const { return press_.Get(); }
@@ -39,7 +38,6 @@ private:
     Ref<Component> drag_;
     Ref<Component> focused_;
     bool dragging_ = false;
-    bool installed_ = false;
     Vec2 pressPosition_, lastPosition_;
 };
 

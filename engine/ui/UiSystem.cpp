@@ -4,27 +4,21 @@
 
 #include <memory>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/fx/ParticleBurst.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SvgLibrary.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine::ui {
 namespace {
 struct UiState {
-    bool installed = false;
     Renderer* presenting = nullptr;
     bool drawRequested = false;
     Color clear{0.96f, 0.95f, 0.99f, 1};
@@ -54,23 +48,13 @@ void BuildDrawList(DrawList& list) {
     });
 }
 
-void Install() {
+void RenderFrame() {
     UiState& s = State();
-    if (s.installed) return;
-    s.installed = true;
-    Input::Install();
-    EventSystem::current().Install();
-    Application& app = Application::Instance();
-    app.AddSystem(FramePhase::Layout, "UiLayout", [] { UpdateLayout(); });
-    app.AddSystem(FramePhase::Render, "UiRender", [] {
-        UiState& st = State();
-        if (!st.presenting || !st.drawRequested) return;
-        st.drawRequested = false;
-        BuildDrawList(st.frame);
-        st.presenting->Render(st.frame, st.clear);
-        st.presenting->Present();
-    });
-    app.AddBusyCheck([] { return ParticleBurst::AnyAlive() || ScrollRect::AnyMoving(); });
+    if (!s.presenting || !s.drawRequested) return;
+    s.drawRequested = false;
+    BuildDrawList(s.frame);
+    s.presenting->Render(s.frame, s.clear);
+    s.presenting->Present();
 }
 
 void SetPresentingRenderer(Renderer* renderer) { State().presenting = renderer; }

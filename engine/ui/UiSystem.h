@@ -1,9 +1,9 @@
 #pragma once
-// The interface's place in the frame and the services the app and the
-// automation protocol use:
-//   FramePhase::Input   Input, then the EventSystem;
-//   FramePhase::Layout  canvases follow the screen, layout groups run;
-//   FramePhase::Render  the draw list goes to the presenting renderer, if any.
+// The interface's frame work and the services the app and the automation
+// protocol use. The application layer runs it in the frame (EngineSystems):
+//   Input phase   Input, then the EventSystem;
+//   Layout phase  UpdateLayout;
+//   Render phase  RenderFrame.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -15,11 +15,11 @@ class Renderer;
 
 namespace ui {
 
-// Registers the systems once; safe to call again.
-void Install();
-
 // Canvases follow the screen and every layout group runs (what the Layout phase does).
 void UpdateLayout();
+// The draw list goes to the presenting renderer, when there is one and a draw
+// was requested (what the Render phase does).
+void RenderFrame();
 // The interface as it would be drawn now.
 void BuildDrawList(DrawList& list);
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/core/Math.h"
-#include "engine/platform/Log.h"
 #include "puzzle/DirectionUtility.h"
 #include "puzzle/LetterText.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Random.h"
+#include "engine/base/Random.h"
 #include "puzzle/BlankWord.h"
 #include "puzzle/Direction.h"
 #include "puzzle/LetterTable.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Log.h"
 
 void DesktopVibration::Vibrate(int milliseconds) {
     if (milliseconds <= 0) return;

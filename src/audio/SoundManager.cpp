@@ -9,9 +9,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MusicPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
-#include "ui/BasicSettings.h"
+#include "settings/BasicSettings.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "audio/VibrationManager.h"
 
 #include "audio/Vibration.h"
-#include "engine/platform/Log.h"
-#include "progress/ConstantsPlayerPrefs.h"
-#include "progress/EventManager.h"
-#include "ui/PelmorUtility.h"
+#include "engine/base/Log.h"
+#include "events/EventManager.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "settings/PelmorUtility.h"
 
 void VibrationManager::OnEnable() {
     foundWord_ = engine::Subscription(EventManager::UserDidFoundAWord,

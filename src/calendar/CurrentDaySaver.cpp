@@ -1,6 +1,6 @@
 #include "calendar/CurrentDaySaver.h"
 
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "wheel/TimeManagement.h"
 
 void CurrentDaySaver::UpdateTime() { PelmorGames::TimeManagement::SaveCurrentDay(false); }

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/DrawLayerGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "grid/CellManager.h"
 #include "grid/GridCellTemplate.h"
 #include "grid/GridUIConfiguration.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/LetterText.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Log.h"
 #include "grid/CellManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/LevelWord.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "grid/InputManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLookup.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Raycast.h"
+#include "events/EventManager.h"
 #include "grid/CellManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
-#include "progress/EventManager.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 bool AnyPopupOpen() { return PopupManager::IsCreated() && PopupManager::Instance().CurrentActivePopup() != nullptr; }

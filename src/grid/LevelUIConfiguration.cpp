@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/storage/FieldReader.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "grid/LevelColorPallet.h"
 #include "progress/Constants.h"
-#include "engine/storage/FieldReader.h"
 #include "progress/SharedRecordRegistry.h"
 
 namespace {

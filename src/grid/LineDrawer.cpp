@@ -5,11 +5,11 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneLookup.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "grid/CellManager.h"
@@ -17,8 +17,8 @@
 #include "grid/ILineColor.h"
 #include "grid/InputEventManager.h"
 #include "grid/SelectionBarTemplate.h"
+#include "progress/GameplayData.h"
 #include "puzzle/DirectionUtility.h"
-#include "puzzle/GameplayData.h"
 
 namespace {
 constexpr float kSqrt2 = 1.4142135f;

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "events/EventManager.h"
 #include "grid/LevelColorPallet.h"
 #include "grid/LevelUIConfiguration.h"
-#include "progress/EventManager.h"
-#include "puzzle/GameplayData.h"
-
-constinit engine::Event<const engine::Color&> LineDrawerColorPalletManager::LinewDrawerDidUseColor;
+#include "progress/GameplayData.h"
 
 void LineDrawerColorPalletManager::Awake() { _levelUIConfiguration = &LevelUIConfiguration::Load(); }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
+#include "events/LineColorEvents.h"
 #include "grid/ILineColor.h"
 
 class GameplayData;
@@ -19,7 +20,7 @@ class LevelWord;
 class LineDrawerColorPalletManager : public engine::Component, public ILineColor {
 public:
     // The colour of the bar just kept has been used for a found word.
-    static engine::Event<const engine::Color&> LinewDrawerDidUseColor;
+    static constexpr engine::Event<const engine::Color&>& LinewDrawerDidUseColor = LineColorEvents::LinewDrawerDidUseColor;
 
     // The level in play, handed by the scene template; without one no colour
     // counts as shown already.

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneLookup.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Label.h"
 #include "grid/CellManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void WordComposer::Awake() { _label = gameObject().GetComponentInChildren<engine::Label>(true); }
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 std::atomic<LangCode> g_language{LangCode::EN};

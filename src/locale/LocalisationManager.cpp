@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "locale/CurrentLanguage.h"
 #include "locale/LocalisationEvents.h"
 

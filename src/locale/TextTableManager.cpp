@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 void DescribeTextTable(nlohmann::json& out, std::optional<LangCode> language, const std::optional<LoadedTextTable>& table) {
     if (!language) return;

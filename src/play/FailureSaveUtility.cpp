@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/app/LaunchSteps.h"
+#include "engine/base/Log.h"
 #include "engine/core/SceneLookup.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/LaunchSteps.h"
-#include "engine/platform/Log.h"
 #include "play/InGameDataManager.h"
 #include "progress/GameDataUtility.h"
 

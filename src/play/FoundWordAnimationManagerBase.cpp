@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Log.h"
 #include "play/PlayContextBuilder.h"
 #include "puzzle/LevelWord.h"
-#include "ui/PopAnMoveToPositionAnimation.h"
+#include "ui/animations/PopAnMoveToPositionAnimation.h"
 
 FoundWordAnimationManagerBase::Listener::Listener(FoundWordAnimationManagerBase& manager, engine::Event<>& event,
                                                   std::function<void()> handler)

@@ -4,8 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "events/EventManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
 #include "locale/LocalisationKeys.h"
@@ -13,13 +14,12 @@
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
 #include "progress/Constants.h"
-#include "progress/ConstantsPlayerPrefs.h"
-#include "progress/EventManager.h"
-#include "puzzle/GameplayData.h"
-#include "ui/GamePopups.h"
-#include "ui/MessageBoxPopupManager.h"
-#include "ui/PelmorUtility.h"
-#include "ui/PopupManager.h"
+#include "progress/GameplayData.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "settings/PelmorUtility.h"
+#include "ui/popups/GamePopups.h"
+#include "ui/popups/MessageBoxPopupManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 

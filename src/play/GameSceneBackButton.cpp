@@ -1,8 +1,8 @@
 #include "play/GameSceneBackButton.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "locale/LocalisationKeys.h"
@@ -10,11 +10,11 @@
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
 #include "progress/Constants.h"
-#include "ui/PopupConstants.h"
-#include "ui/PopupEvents.h"
-#include "ui/PopupGeneric.h"
-#include "ui/PopupManager.h"
-#include "ui/ScreenTranstion.h"
+#include "ui/animations/ScreenTranstion.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/popups/PopupEvents.h"
+#include "ui/popups/PopupGeneric.h"
+#include "ui/popups/PopupManager.h"
 
 void GameSceneBackButton::Awake() {
     if (!button) button = GetComponent<engine::Button>();

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "play/PlayContextBuilder.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void GameSceneInitializer::Awake() { PrepareClassicLevel(); }
 

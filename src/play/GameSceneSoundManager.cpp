@@ -3,12 +3,12 @@
 #include "audio/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLookup.h"
+#include "events/EventManager.h"
 #include "grid/GridUtility.h"
 #include "grid/InputEventManager.h"
 #include "play/PlayContextBuilder.h"
 #include "play/WordFoundStarAniamationManager.h"
-#include "progress/EventManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 namespace {
 void Play(SoundManager::Effect effect) { SoundManager::Instance().PlaySFX(effect); }

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLookup.h"
-#include "engine/platform/Log.h"
 #include "grid/GridUtility.h"
 #include "grid/LevelColorPallet.h"
 #include "grid/LineDrawer.h"
 #include "play/PlayContextBuilder.h"
 #include "play/WordCrosserManager.h"
 #include "play/modes/PlayMode.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void GridWordsRestored::Awake() {
     const PlayContext& play = ContextFor(playContext, gameObject());

@@ -1,11 +1,11 @@
 #include "play/InGameDataManager.h"
 
+#include "events/EventManager.h"
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
-#include "progress/EventManager.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void InGameDataManager::Awake() {
     _gameData = &GameData::Shared();

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
-#include "progress/EventManager.h"
+#include "events/EventManager.h"
 
 void OpeniningAnimation::Start() {
     SoundManager::Instance().PlaySFX(SoundManager::Effect::OpenPopup);

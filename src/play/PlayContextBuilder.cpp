@@ -12,7 +12,7 @@
 #include "play/ScenePlayContext.h"
 #include "play/modes/PlayMode.h"
 #include "play/modes/PlayModeForScene.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 namespace {
 

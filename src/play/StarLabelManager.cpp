@@ -3,14 +3,14 @@
 #include <charconv>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLookup.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
+#include "events/EventManager.h"
 #include "play/PlayContextBuilder.h"
 #include "play/WordFoundStarAniamationManager.h"
-#include "progress/EventManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void StarLabelManager::Awake() {
     _label = gameObject().GetComponentInChildren<engine::Label>(true);

@@ -1,9 +1,9 @@
 #include "play/StarParticleEmitterManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLookup.h"
 #include "engine/fx/ParticleBurst.h"
-#include "engine/platform/Log.h"
 #include "play/WordFoundStarAniamationManager.h"
 
 void StarParticleEmitterManager::Awake() {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
 #include "locale/LocalisationManager.h"
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/LetterText.h"
 
 void TitleLabelManager::Awake() {

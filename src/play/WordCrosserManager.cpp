@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "match/MultiplayerEventManager.h"
+#include "events/EventManager.h"
+#include "events/MultiplayerEventManager.h"
 #include "play/WordHintManager.h"
-#include "progress/EventManager.h"
 #include "puzzle/LevelWord.h"
 
 void WordCrosserManager::OnEnable() {

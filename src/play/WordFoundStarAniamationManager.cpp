@@ -1,6 +1,6 @@
 #include "play/WordFoundStarAniamationManager.h"
 
-#include "progress/EventManager.h"
+#include "events/EventManager.h"
 #include "puzzle/LevelWord.h"
 
 WordFoundStarAniamationManager::WordFoundStarAniamationManager() { _animationPrefab = kDefaultStarTemplate; }

@@ -1,13 +1,13 @@
 #include "play/WordsDisplayer.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Log.h"
 #include "play/PlayContextBuilder.h"
 #include "play/WordEntryTemplate.h"
 #include "play/WordHintManager.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 void WordsDisplayer::Start() { DisplayWords(); }
 

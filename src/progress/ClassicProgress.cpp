@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "progress/SaturatingAdd.h"
 
 bool ClassicProgress::Lists(const std::string& levelName) const {

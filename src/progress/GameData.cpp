@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FieldReader.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
+#include "events/EventManager.h"
 #include "locale/CurrentLanguage.h"
 #include "progress/Constants.h"
-#include "progress/EventManager.h"
 #include "progress/GameDataKeys.h"
 #include "progress/GameDataUtility.h"
 #include "progress/LevelCompleteStarsProgressionData.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FieldReader.h"
 #include "engine/storage/Json.h"
 #include "progress/GameData.h"

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneLookup.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileIO.h"
 #include "engine/storage/Json.h"
@@ -18,10 +18,10 @@
 #include "locale/CurrentLanguage.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
+#include "progress/GameplayData.h"
 #include "progress/LevelInPlayFilePolicy.h"
-#include "puzzle/GameplayData.h"
+#include "progress/LevelStateCheck.h"
 #include "puzzle/Level.h"
-#include "puzzle/LevelStateCheck.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "progress/GameLaunch.h"
 
+#include "engine/app/LaunchSteps.h"
+#include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/LaunchSteps.h"
-#include "engine/platform/Log.h"
 
 bool GameLaunch::RunStepsThenLoad(const std::string& firstScene) {
     engine::SceneManager& scenes = engine::SceneManager::Instance();

@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/core/Math.h"
-#include "engine/platform/Log.h"
+#include "engine/storage/FieldReader.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "progress/Constants.h"
 #include "progress/SharedRecordRegistry.h"
-#include "engine/storage/FieldReader.h"
 
 LevelCompleteStarsProgressionData& LevelCompleteStarsProgressionData::Shared() {
     static LevelCompleteStarsProgressionData& shared = []() -> LevelCompleteStarsProgressionData& {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "progress/SaturatingAdd.h"
 
 namespace {

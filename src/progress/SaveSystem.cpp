@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/RecordFile.h"

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

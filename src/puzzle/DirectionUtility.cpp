@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 
 Direction DirectionUtility::GetOppositeDirection(Direction dir) {
     switch (dir) {

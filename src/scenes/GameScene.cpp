@@ -14,11 +14,11 @@
 #include "scenes/GameSceneLevel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneLook.h"
-#include "ui/BottomSpaceCalulcator.h"
-#include "ui/CanvasAdjuster.h"
-#include "ui/CanvasHelper.h"
-#include "ui/PortraitColumn.h"
-#include "ui/TweenInitializer.h"
+#include "ui/animations/TweenInitializer.h"
+#include "ui/screen/BottomSpaceCalulcator.h"
+#include "ui/screen/CanvasAdjuster.h"
+#include "ui/screen/CanvasHelper.h"
+#include "ui/screen/PortraitColumn.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "scenes/GridAreaFitter.h"
 #include "scenes/SceneLook.h"
 #include "scenes/popups/PopupLook.h"
-#include "ui/AdjustGridLayoutCellSize.h"
+#include "ui/screen/AdjustGridLayoutCellSize.h"
 
 namespace gamescene {
 namespace {

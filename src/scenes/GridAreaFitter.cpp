@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/LayoutGroup.h"
-#include "ui/AdjustGridLayoutCellSize.h"
+#include "ui/screen/AdjustGridLayoutCellSize.h"
 
 namespace {
 

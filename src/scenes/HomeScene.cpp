@@ -13,10 +13,10 @@
 #include "scenes/SceneLook.h"
 #include "scenes/Scenes.h"
 #include "scenes/popups/PopupLook.h"
-#include "ui/CanvasAdjuster.h"
-#include "ui/CanvasHelper.h"
-#include "ui/PortraitColumn.h"
-#include "ui/ScreenTranstion.h"
+#include "ui/animations/ScreenTranstion.h"
+#include "ui/screen/CanvasAdjuster.h"
+#include "ui/screen/CanvasHelper.h"
+#include "ui/screen/PortraitColumn.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Network.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"

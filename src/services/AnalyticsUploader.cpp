@@ -6,7 +6,7 @@
 
 #include <curl/curl.h>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

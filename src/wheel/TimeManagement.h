@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace PelmorGames {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Random.h"
+#include "engine/base/Random.h"
 #include "puzzle/DirectionUtility.h"
 #include "puzzle/LetterText.h"
 #include "support/LogCapture.h"

@@ -1,9 +1,9 @@
+#include "SoundFixture.h"
 #include "audio/SoundManager.h"
-#include "audio/SoundFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MusicPlayer.h"
+#include "settings/BasicSettings.h"
 #include "support/LogCapture.h"
-#include "ui/BasicSettings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "SoundFixture.h"
 #include "audio/SoundManager.h"
-#include "audio/SoundFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/platform/Application.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineFixture.h"
 

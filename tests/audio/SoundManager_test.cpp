@@ -1,12 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "SoundFixture.h"
 #include "audio/SoundManager.h"
-#include "audio/SoundFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "ui/BasicSettings.h"
+#include "settings/BasicSettings.h"
 
 namespace {
 

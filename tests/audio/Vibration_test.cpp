@@ -7,7 +7,7 @@
 #include "audio/VibrationManager.h"
 #include "engine/platform/Haptics.h"
 #include "engine/storage/Preferences.h"
-#include "progress/EventManager.h"
+#include "events/EventManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Clock.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineFixture.h"
 #include "wheel/TimeManagement.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
@@ -24,7 +24,7 @@
 #include "grid/LevelUIConfiguration.h"
 #include "grid/LineDrawer.h"
 #include "grid/WordComposer.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/LetterText.h"
 #include "support/GridTestScene.h"
 #include "support/LogCapture.h"

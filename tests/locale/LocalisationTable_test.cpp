@@ -1,6 +1,6 @@
 #include "locale/LocalisationTable.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgressFixture.h"
 #include "locale/CurrentLanguage.h"
-#include "progress/ProgressFixture.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/Level.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/storage/Preferences.h"
+#include "events/EventManager.h"
 #include "locale/CurrentLanguage.h"
-#include "progress/EventManager.h"
 #include "progress/LevelCompleteStarsProgressionData.h"
 #include "wheel/TimeManagement.h"
 

@@ -6,9 +6,9 @@
 
 #include "engine/storage/Resources.h"
 #include "progress/GameData.h"
+#include "progress/GameplayData.h"
 #include "progress/LevelCompleteStarsProgressionData.h"
 #include "progress/SharedRecordRegistry.h"
-#include "puzzle/GameplayData.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "ProgressFixture.h"
 #include "engine/storage/RecordFile.h"
 #include "progress/GameDataUtility.h"
-#include "progress/ProgressFixture.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/storage/FileIO.h"
 #include "engine/storage/Resources.h"
 #include "progress/GameData.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "support/TempFolder.h"
 
 namespace progress_test {

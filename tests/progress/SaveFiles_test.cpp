@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgressFixture.h"
 #include "engine/storage/FileIO.h"
 #include "engine/storage/RecordFile.h"
 #include "progress/GameDataUtility.h"
 #include "progress/LevelCompleteStarsProgressionData.h"
-#include "progress/ProgressFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "progress/ProgressFixture.h"
+#include "ProgressFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/storage/Preferences.h"
 #include "wheel/TimeManagement.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <gtest/gtest.h>
 
-#include "engine/platform/Random.h"
+#include "engine/base/Random.h"
 #include "support/LogCapture.h"
 
 using testsupport::LogCapture;

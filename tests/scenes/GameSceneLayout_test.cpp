@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -37,7 +37,7 @@
 #include "grid/GridUIConfiguration.h"
 #include "grid/GridUtility.h"
 #include "progress/Constants.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "puzzle/Level.h"
 #include "puzzle/LevelWord.h"
 #include "scenes/GameScene.h"
@@ -45,10 +45,10 @@
 #include "scenes/Scenes.h"
 #include "support/GridTestScene.h"
 #include "support/LogCapture.h"
-#include "ui/AdjustGridLayoutCellSize.h"
-#include "ui/BottomSpaceCalulcator.h"
-#include "ui/CanvasHelper.h"
-#include "ui/TweenInitializer.h"
+#include "ui/animations/TweenInitializer.h"
+#include "ui/screen/AdjustGridLayoutCellSize.h"
+#include "ui/screen/BottomSpaceCalulcator.h"
+#include "ui/screen/CanvasHelper.h"
 
 namespace engine {
 // Failure messages show rectangles as [x, y, width x height].

@@ -5,5 +5,5 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here/../../assets"
-sha256sum --quiet -c "$here/../content_levels/opening_levels.sha256"
+sha256sum --quiet -c "$here/../content/levels/opening_levels.sha256"
 echo "the opening levels are unchanged"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/platform/Network.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileIO.h"

@@ -15,7 +15,7 @@
 #include "locale/PopupLocalisationManager.h"
 #include "services/AnalyticsManager.h"
 #include "support/LogCapture.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace analytics_test {
 namespace {

@@ -2,10 +2,10 @@
 // Gives each test a clean engine: no scenes, no routines, frame clock at zero.
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
 
 namespace testsupport {
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Camera.h"
@@ -22,7 +23,7 @@
 #include "grid/GridGenerator.h"
 #include "grid/GridUIConfiguration.h"
 #include "grid/GridUtility.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 
 namespace testsupport {
 namespace {
@@ -96,7 +97,7 @@ void ResetHeadlessScreen() {
     engine::Display::Reset();
     engine::Display::SetSize(1080, 1920);
     engine::Camera::main().Reset();
-    engine::ui::Install();
+    engine::InstallEngineSystems();
 }
 
 GridScene LoadGridScene(const Level& level, const GridSceneLayout& layout) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace testsupport {
 

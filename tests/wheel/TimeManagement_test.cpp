@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/storage/Preferences.h"
 
 using PelmorGames::TimeManagement;

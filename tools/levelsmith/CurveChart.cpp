@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace levelsmith {
 namespace {

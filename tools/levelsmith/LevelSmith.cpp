@@ -10,8 +10,8 @@
 #include "ScanDifficulty.h"
 #include "TableAudit.h"
 #include "arcade/ArcadeModeLevelGeneratorUitility.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "puzzle/LetterText.h"
 
 namespace levelsmith {

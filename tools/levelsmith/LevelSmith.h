@@ -13,7 +13,7 @@
 #include "DifficultyCurve.h"
 #include "ThemeContent.h"
 #include "arcade/ArcadeModeLevelGeneratorUitility.h"
-#include "engine/platform/Random.h"
+#include "engine/base/Random.h"
 #include "puzzle/Level.h"
 
 namespace levelsmith {

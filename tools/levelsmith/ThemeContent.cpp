@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FileIO.h"
 #include "puzzle/LetterText.h"
 

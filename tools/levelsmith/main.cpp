@@ -16,7 +16,7 @@
 #include "CurveChart.h"
 #include "LevelSmith.h"
 #include "ThemeContent.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "puzzle/LetterText.h"
 
 namespace {

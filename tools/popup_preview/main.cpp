@@ -5,24 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/popups/PopupTemplates.h"
-#include "ui/GamePopups.h"
-#include "ui/GenericSingleButton.h"
-#include "ui/MessageBoxPopupManager.h"
-#include "ui/PopupConstants.h"
-#include "ui/PopupGeneric.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/GamePopups.h"
+#include "ui/popups/GenericSingleButton.h"
+#include "ui/popups/MessageBoxPopupManager.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/popups/PopupGeneric.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Window.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/gallery/GalleryScene.h"
+#include "tools/ui_gallery/GalleryScene.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

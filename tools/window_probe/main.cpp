@@ -12,19 +12,19 @@
 #include <sstream>
 #include <string>
 
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Raycast.h"
-#include "engine/ui/gallery/GalleryScene.h"
+#include "tools/ui_gallery/GalleryScene.h"
 
 namespace {
 using namespace engine;

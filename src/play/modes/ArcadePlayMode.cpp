@@ -1,9 +1,9 @@
 #include "play/modes/ArcadePlayMode.h"
 
 #include "progress/Constants.h"
-#include "progress/ConstantsPlayerPrefs.h"
-#include "ui/PelmorUtility.h"
-#include "ui/ScreenTranstion.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "settings/PelmorUtility.h"
+#include "ui/animations/ScreenTranstion.h"
 
 void ArcadePlayMode::AfterCompletionAnimation() const {
     ScreenTranstion::PerformTransition(Constants::ARCADE_SCENE, kReloadSeconds);

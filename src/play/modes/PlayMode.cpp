@@ -2,9 +2,9 @@
 
 #include "engine/core/Math.h"
 #include "progress/Constants.h"
-#include "ui/GamePopups.h"
-#include "ui/PopupManager.h"
-#include "ui/ScreenTranstion.h"
+#include "ui/animations/ScreenTranstion.h"
+#include "ui/popups/GamePopups.h"
+#include "ui/popups/PopupManager.h"
 
 void PlayMode::OpenWinPopup() {
     PopupManager::Instance().OpenPopup(

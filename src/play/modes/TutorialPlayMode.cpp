@@ -1,9 +1,9 @@
 #include "play/modes/TutorialPlayMode.h"
 
 #include "progress/Constants.h"
-#include "progress/ConstantsPlayerPrefs.h"
-#include "ui/PelmorUtility.h"
-#include "ui/ScreenTranstion.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "settings/PelmorUtility.h"
+#include "ui/animations/ScreenTranstion.h"
 
 void TutorialPlayMode::AfterCompletionAnimation() const {
     PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::TUTORIAL_COMPLETED, true);

@@ -3,10 +3,10 @@
 // own face so the board laughs in many ways.
 #include <array>
 
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "scenes/fx/PlayFxTemplates.h"

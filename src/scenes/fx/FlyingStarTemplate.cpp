@@ -7,7 +7,7 @@
 #include "engine/render/SvgLibrary.h"
 #include "engine/ui/Image.h"
 #include "scenes/fx/PlayFxTemplates.h"
-#include "ui/PopAnMoveToPositionAnimation.h"
+#include "ui/animations/PopAnMoveToPositionAnimation.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "locale/PopupLocalisationKeys.h"
 #include "scenes/popups/PopupLook.h"
 #include "scenes/popups/PopupTemplates.h"
-#include "ui/LoadingPopup.h"
-#include "ui/PopupTexts.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/popups/PopupTexts.h"
 
 using namespace popuplook;
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "scenes/popups/PopupLook.h"
 #include "scenes/popups/PopupTemplates.h"
-#include "ui/GenericMessageBox.h"
+#include "ui/popups/GenericMessageBox.h"
 
 using namespace popuplook;
 

@@ -8,8 +8,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "scenes/popups/PopupLook.h"
 #include "scenes/popups/PopupTemplates.h"
-#include "ui/GenericSingleButton.h"
-#include "ui/PopupManagerCanvasHelper.h"
+#include "ui/popups/GenericSingleButton.h"
+#include "ui/popups/PopupManagerCanvasHelper.h"
 
 using namespace popuplook;
 

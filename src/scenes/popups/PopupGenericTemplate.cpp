@@ -7,9 +7,9 @@
 #include "locale/PopupLocalisationKeys.h"
 #include "scenes/popups/PopupLook.h"
 #include "scenes/popups/PopupTemplates.h"
-#include "ui/PopupGeneric.h"
-#include "ui/PopupManagerCanvasHelper.h"
-#include "ui/PopupTexts.h"
+#include "ui/popups/PopupGeneric.h"
+#include "ui/popups/PopupManagerCanvasHelper.h"
+#include "ui/popups/PopupTexts.h"
 
 using namespace popuplook;
 

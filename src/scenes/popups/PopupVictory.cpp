@@ -18,11 +18,12 @@
 #include "locale/LocalisedTextBehaviour.h"
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
-#include "puzzle/GameplayData.h"
+#include "progress/GameplayData.h"
 #include "scenes/popups/PopupLook.h"
 #include "scenes/popups/PopupTemplates.h"
-#include "ui/Popup.h"
-#include "ui/PopupManagerCanvasHelper.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupManagerCanvasHelper.h"
 
 using namespace popuplook;
 

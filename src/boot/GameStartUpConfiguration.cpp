@@ -1,0 +1,44 @@
+#include "boot/GameStartUpConfiguration.h"
+
+#include <optional>
+
+#include "audio/SoundManager.h"
+#include "calendar/CurrentDaySaver.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Preferences.h"
+#include "locale/LanguangeInitialization.h"
+#include "progress/GameData.h"
+#include "progress/GameDataUtility.h"
+#include "services/AnalyticsManager.h"
+#include "settings/BasicSettings.h"
+#include "settings/ConstantsPlayerPrefs.h"
+#include "settings/PelmorUtility.h"
+#include "wheel/TimeManagement.h"
+
+void GameStartUpConfiguration::GameStartUpInitialization() {
+    engine::Preferences& prefs = engine::Preferences::Shared();
+    if (prefs.GetInt(ConstantsPlayerPrefs::FIRST_STARTUP) == 0) {
+        engine::Log::Info("launch: first start of this installation");
+        PelmorGames::TimeManagement::SaveCurrentDay(false);
+        // New players start in silence; the settings popup turns the music on.
+        BasicSettings::SetMusicEnable(false);
+    }
+    SetMusic();
+    LanguangeInitialization::InitializeLangiage();
+    prefs.SetInt(ConstantsPlayerPrefs::FIRST_STARTUP, 1);
+    PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::SWITCH_VIBRATION, true);
+
+    // The language is set by now, so the record lists the English levels.
+    GameDataUtility::LoadGameDataFromJSON(GameData::Shared());
+
+    AnalyticsManager::Instance().Initilise(std::nullopt, {}, {});
+
+    // From now on the reference day follows the player's last session.
+    CurrentDaySaver::Instance();
+}
+
+void GameStartUpConfiguration::SetMusic() {
+    if (!BasicSettings::MusicEnable()) return;
+    SoundManager& sound = SoundManager::Instance();
+    if (!sound.IsCurrentMusicPlaying()) sound.PlayMusic(SoundManager::Music::Game);
+}

@@ -1,0 +1,3 @@
+#include "events/LineColorEvents.h"
+
+constinit engine::Event<const engine::Color&> LineColorEvents::LinewDrawerDidUseColor;

@@ -1,0 +1,5 @@
+#include "events/MultiplayerEventManager.h"
+
+constinit engine::Event<const LevelWord&> MultiplayerEventManager::BootDidFoundAWord;
+
+void MultiplayerEventManager::CallBootDidFoundAWord(const LevelWord& word) { BootDidFoundAWord.Raise(word); }

@@ -1,9 +1,0 @@
-#include "ui/CircularLoading.h"
-
-#include "engine/core/RectTransform.h"
-#include "engine/time/Time.h"
-
-void CircularLoading::Update() {
-    engine::RectTransform& rt = transform();
-    rt.SetLocalRotation(rt.localRotation() + rotateSpeed * engine::Time::deltaTime());
-}

@@ -1,5 +1,0 @@
-#include "ui/PopupTexts.h"
-
-#include "locale/PopupLocalisationManager.h"
-
-std::string PopupLocalisedText(std::string_view key) { return PopupLocalisationManager::GetLocalisedText(key); }

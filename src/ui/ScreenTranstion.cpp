@@ -1,8 +1,0 @@
-#include "ui/ScreenTranstion.h"
-
-#include "ui/Transition.h"
-
-void ScreenTranstion::PerformTransition(const std::string& sceneToLoad, float duration,
-                                        std::optional<engine::Color> color) {
-    Transition::LoadLevel(sceneToLoad, duration, color.value_or(engine::Color::White()));
-}

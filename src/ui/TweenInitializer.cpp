@@ -1,5 +1,0 @@
-#include "ui/TweenInitializer.h"
-
-#include "engine/tween/Tweens.h"
-
-void TweenInitializer::Start() { engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity); }

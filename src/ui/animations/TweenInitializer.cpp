@@ -1,0 +1,5 @@
+#include "ui/animations/TweenInitializer.h"
+
+#include "engine/tween/Tweens.h"
+
+void TweenInitializer::Start() { engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity); }
