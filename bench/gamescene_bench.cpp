@@ -42,22 +42,48 @@ Vec2 CellCentre(int row, int column) {
     return cell ? ui::ScreenCenter(*cell) : Vec2{};
 }
 
+// A fresh data folder whose record names Level_100 (a 10 x 11 table, read
+// over the shipped values), a 1080 x 1920 headless screen and the game's
+// scenes; undone when it goes.
+class Level100Setup {
+public:
+    explicit Level100Setup(const char* folder) : data_(std::filesystem::temp_directory_path() / folder) {
+        Log::SetLevel(LogLevel::Error);
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        std::ofstream(data_ / "gamedata.json") << R"({"currentLevelName":"Level_100"})";
+        DataFolder::Set(data_);
+        Preferences::ReopenShared();
+        screen_ = Headless::Create(1080, 1920);
+        RegisterGameScenes();
+    }
+    ~Level100Setup() {
+        SceneManager::Instance().Reset();
+        GameDataUtility::WaitForSaves();
+        ui::Shutdown();
+        std::filesystem::remove_all(data_);
+    }
+    Level100Setup(const Level100Setup&) = delete;
+    Level100Setup& operator=(const Level100Setup&) = delete;
+
+    // Loads "GameScene" and runs it past the opening animation.
+    static Application& OpenedGameScene() {
+        SceneManager::Instance().LoadSceneNow("GameScene");
+        Application& app = Application::Instance();
+        app.StepFrames(70);
+        return app;
+    }
+
+private:
+    std::filesystem::path data_;
+    std::unique_ptr<Headless> screen_;
+};
+
 // Runs one frame per iteration while the finger drags along row 4, with
 // `alsoEachFrame` in the same iteration.
 void DragFrames(benchmark::State& state, const std::function<void()>& alsoEachFrame) {
-    Log::SetLevel(LogLevel::Error);
-    const auto data = std::filesystem::temp_directory_path() / "letterloom-gamescene-bench";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    // Level 100 is a 10 x 11 table; the record is read over its shipped values.
-    std::ofstream(data / "gamedata.json") << R"({"currentLevelName":"Level_100"})";
-    DataFolder::Set(data);
-    Preferences::ReopenShared();
-    auto screen = Headless::Create(1080, 1920);
-    RegisterGameScenes();
-    SceneManager::Instance().LoadSceneNow("GameScene");
-    Application& app = Application::Instance();
-    app.StepFrames(70);  // past the opening animation
+    Level100Setup setup("letterloom-gamescene-bench");
+    Application& app = Level100Setup::OpenedGameScene();
 
     const Vec2 start = CellCentre(4, 0);
     Input::InjectTouch(TouchPhase::Began, start);
@@ -72,10 +98,6 @@ void DragFrames(benchmark::State& state, const std::function<void()>& alsoEachFr
     }
     Input::InjectTouch(TouchPhase::Ended, CellCentre(4, column));
     app.Step(Application::kFixedStep);
-    SceneManager::Instance().Reset();
-    GameDataUtility::WaitForSaves();
-    ui::Shutdown();
-    std::filesystem::remove_all(data);
 }
 
 void BM_GameSceneFrameDuringADrag(benchmark::State& state) { DragFrames(state, nullptr); }
@@ -99,18 +121,8 @@ void BM_GameSceneFrameWithAFindSave(benchmark::State& state) {
 BENCHMARK(BM_GameSceneFrameWithAFindSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_GameSceneLayoutAndDrawList(benchmark::State& state) {
-    Log::SetLevel(LogLevel::Error);
-    const auto data = std::filesystem::temp_directory_path() / "letterloom-gamescene-drawlist-bench";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "gamedata.json") << R"({"currentLevelName":"Level_100"})";
-    DataFolder::Set(data);
-    Preferences::ReopenShared();
-    auto screen = Headless::Create(1080, 1920);
-    RegisterGameScenes();
-    SceneManager::Instance().LoadSceneNow("GameScene");
-    Application& app = Application::Instance();
-    app.StepFrames(70);
+    Level100Setup setup("letterloom-gamescene-drawlist-bench");
+    Application& app = Level100Setup::OpenedGameScene();
     // A bar being dragged across a row, over the tiles and under the letters.
     Input::InjectTouch(TouchPhase::Began, CellCentre(4, 0));
     app.Step(Application::kFixedStep);
@@ -124,9 +136,6 @@ void BM_GameSceneLayoutAndDrawList(benchmark::State& state) {
     }
     Input::InjectTouch(TouchPhase::Ended, CellCentre(4, 10));
     app.Step(Application::kFixedStep);
-    SceneManager::Instance().Reset();
-    ui::Shutdown();
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_GameSceneLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
 
@@ -134,24 +143,12 @@ BENCHMARK(BM_GameSceneLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
 // builds and wires the scene (handing out its play context), the level is
 // resumed from its file, everything wakes and starts and the cells are built.
 void BM_GameSceneLoad(benchmark::State& state) {
-    Log::SetLevel(LogLevel::Error);
-    const auto data = std::filesystem::temp_directory_path() / "letterloom-gamescene-load-bench";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "gamedata.json") << R"({"currentLevelName":"Level_100"})";
-    DataFolder::Set(data);
-    Preferences::ReopenShared();
-    auto screen = Headless::Create(1080, 1920);
-    RegisterGameScenes();
+    Level100Setup setup("letterloom-gamescene-load-bench");
     Application& app = Application::Instance();
     for (auto _ : state) {
         SceneManager::Instance().LoadSceneNow("GameScene");
         app.Step(Application::kFixedStep);
     }
-    SceneManager::Instance().Reset();
-    GameDataUtility::WaitForSaves();
-    ui::Shutdown();
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_GameSceneLoad)->Unit(benchmark::kMillisecond);
 

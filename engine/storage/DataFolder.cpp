@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/EarlierDataFolder.h"
 
 #include <SDL.h>
 
@@ -26,8 +27,12 @@ bool CreateFolder(const std::filesystem::path& folder) {
 
 std::filesystem::path PlatformDefault() {
     // Works without SDL_Init; creates the folder itself.
-    std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Pelmor", "Letterloom"), &SDL_free);
-    if (pref) return std::filesystem::path(pref.get());
+    std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath(kOrganisation, kApplication), &SDL_free);
+    if (pref) {
+        std::filesystem::path folder(pref.get());
+        if (!folder.has_filename()) folder = folder.parent_path();  // SDL ends it with a separator
+        return TakeOverEarlierFolder(folder, EarlierFolderOf(folder));
+    }
     Log::Error(std::string("storage: no per-user data folder (") + SDL_GetError() +
                "); using Letterloom-data in the working folder");
     return std::filesystem::current_path() / "Letterloom-data";

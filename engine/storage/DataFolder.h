@@ -1,7 +1,8 @@
 #pragma once
 // The application's private data folder, where the save files live.
 //
-// By default the platform's per-user folder for "Pelmor"/"Letterloom"; the
+// By default the platform's per-user folder for "Letterloom"/"Letterloom"
+// (saves from the earlier "Pelmor"/"Letterloom" folder are moved there); the
 // --data-dir option (and tests) point it elsewhere with Set. The folder is
 // created when it is chosen. File names often come from data (category names,
 // calendar days), so Path accepts only plain names that stay inside it.

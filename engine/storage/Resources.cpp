@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileIO.h"
+#include "engine/storage/InstalledResources.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +19,7 @@ std::filesystem::path g_root;  // empty: environment or build default
 
 std::filesystem::path DefaultRoot() {
     if (const char* test = std::getenv("LETTERLOOM_TEST_ASSETS"); test && *test) return test;
+    if (auto installed = InstalledResources::OfThisExecutable()) return *installed;
     return LETTERLOOM_ASSETS_DIR;
 }
 

@@ -4,8 +4,9 @@
 //
 // The root is, in order of precedence: the folder given to SetRoot (the
 // --assets option), the environment variable LETTERLOOM_TEST_ASSETS (tests),
-// the assets folder the build was configured with. Resource paths come from
-// data as well, so absolute paths and ".." components are refused (logged).
+// share/letterloom beside the executable's folder (an installed game), the
+// assets folder the build was configured with (a build folder). Resource
+// paths come from data as well, so absolute paths and ".." components are refused (logged).
 
 #include <filesystem>
 #include <initializer_list>

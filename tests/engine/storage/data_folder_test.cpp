@@ -51,7 +51,7 @@ TEST_F(DataFolderTest, DefaultIsThePerUserFolderOfTheGame) {
     else
         ::unsetenv("XDG_DATA_HOME");
 
-    EXPECT_EQ(fs::weakly_canonical(root), fs::weakly_canonical(temp_ / "Pelmor/Letterloom"));
+    EXPECT_EQ(fs::weakly_canonical(root), fs::weakly_canonical(temp_ / "Letterloom/Letterloom"));
     EXPECT_TRUE(fs::is_directory(root));
 }
 
