@@ -5,6 +5,8 @@
 #include <memory>
 #include <system_error>
 
+#include "ads/network/AdNetworkService.h"
+#include "ads/network/TestAdMode.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Display.h"
@@ -34,6 +36,8 @@ engine::CommandLine MakeAppOptions() {
     cl.Add("mute", "no sound (headless runs are always silent)");
     cl.Add("analytics-url", "also post analytics events to this http(s) collector", "URL");
     cl.Add("no-analytics-consent", "refuse analytics consent: no event is stored or sent");
+    cl.Add("ads", "test ad network: fill, nofill, fail, offline or slow (default: the ADS_TEST_MODE setting, else fill)",
+           "MODE");
     cl.Add("log-level", "debug, info, warning, error or off", "LEVEL");
     cl.Add("language", "play in this language, EN or IT, instead of the English every launch selects", "CODE");
     return cl;
@@ -94,6 +98,10 @@ std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& option
             return std::string("--") + sizeOption + " takes WIDTHxHEIGHT, for example 540x960";
     if (auto insets = options.Value("safe-area"); insets && !engine::CommandLine::ParseIntList(*insets, 4))
         return "--safe-area takes four whole numbers: left,top,right,bottom";
+
+    const std::optional<TestAdMode> ads = AdNetworkService::ChooseMode(options.Value("ads"));
+    if (!ads) return "--ads takes fill, nofill, fail, offline or slow (got \"" + options.Value("ads").value_or("") + "\")";
+    AdNetworkService::UseTestNetwork(*ads);
 
     auto analytics = std::make_unique<AnalyticsClient>();
     analytics->SetConsentGranted(!options.Has("no-analytics-consent"));

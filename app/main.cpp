@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AppOptions.h"
+#include "ads/AdMobInitialization.h"
+#include "ads/network/AdNetworkService.h"
 #include "boot/GameStartUpConfiguration.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineSystems.h"
@@ -58,6 +60,7 @@ void Shutdown() {
     engine::FinishRecordWrites();               // every save is on disk before the process ends
     engine::tasks::Shutdown();
     AnalyticsSupport::UseService(nullptr);  // sends what is still queued
+    AdNetworkService::Use(nullptr);         // its thread ends before the engine does
     engine::AudioDevice::Instance().Close();
     engine::ui::Shutdown();
 }
@@ -113,6 +116,7 @@ int RunLetterloom(int argc, char** argv) {
     engine::AudioDevice::Instance().Open({.mute = app.Headless() || options.Has("mute")});
 
     engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
+    engine::LaunchSteps::Add("advertising start-up", AdMobInitialization::AdMobInitializer);
     // After the launch sequence has chosen English, before the first scene:
     // lets a session (an automation run) play the Italian texts and levels.
     if (auto code = options.Value("language"))

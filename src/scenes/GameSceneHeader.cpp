@@ -1,5 +1,6 @@
 // The top of "GameScene": the back button, the level number and the star
 // counter on one bar, and the level's title under it.
+#include "ads/CoinsForAdButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -87,6 +88,19 @@ void BuildStarCounter(engine::GameObject& bar, GameSceneObjects& objects) {
     objects.starCounter = &pill;
 }
 
+// Coins for watching an ad: a small pill between the back button and the level number.
+void BuildCoinsForAd(engine::GameObject& bar) {
+    engine::GameObject& pill = scenelook::Pinned(bar, "CoinsForAdButton", {0, 0.5f}, {kTopBarHeight + 24, 0}, {196, kPillHeight});
+    engine::Image& face = RaisedFace(pill, kPillHeight * 0.5f);
+    face.SetRaycastTarget(true);
+    PartLabel(pill, names::Icon, 0, 0.42f, 16, 0, 40, popuplook::kAccent, TextAnchor::MiddleCenter).SetBold(false);
+    pill.FindChild(names::Icon)->GetComponent<engine::Label>()->SetText("\uF144");  // play in a circle
+    PartLabel(pill, names::Label, 0.42f, 1, 0, 18, 40, popuplook::kInk, TextAnchor::MiddleCenter);  // the amount
+    engine::Button& button = pill.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&face);
+    pill.AddComponent<CoinsForAdButton>();
+}
+
 }  // namespace
 
 void BuildHeader(engine::GameObject& safeArea, GameSceneObjects& objects) {
@@ -94,6 +108,7 @@ void BuildHeader(engine::GameObject& safeArea, GameSceneObjects& objects) {
     BuildBackButton(bar, objects);
     BuildLevelNumber(bar, objects);
     BuildStarCounter(bar, objects);
+    BuildCoinsForAd(bar);
     objects.topBar = &bar;
 
     engine::GameObject& title = scenelook::TopBand(safeArea, names::Title, kTitleTop, kTitleHeight, kSideMargin);

@@ -1,11 +1,15 @@
 #include "scenes/GameSceneLevel.h"
 
+#include "ads/BannerManager.h"
+#include "ads/InterstitialAdManager.h"
+#include "ads/StoreRewardAdsHandler.h"
 #include "audio/VibrationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "grid/InputManager.h"
+#include "home/PopupEventHandler.h"
 #include "grid/LineDrawer.h"
 #include "grid/LineDrawerColorPalletManager.h"
 #include "grid/WordComposer.h"
@@ -20,6 +24,7 @@
 #include "play/NumberOfLevelsLabelManager.h"
 #include "play/OpeniningAnimation.h"
 #include "play/PlayContext.h"
+#include "play/modes/PlayMode.h"
 #include "play/StarLabelManager.h"
 #include "play/StarParticleEmitterManager.h"
 #include "play/TitleLabelManager.h"
@@ -98,4 +103,14 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     auto& restore = managers.AddComponent<GridWordsRestored>();
     restore.playContext = context;
     restore.wordCrosser = &crosser;
+
+    // Advertising: pacing at the scene's start, the banner after the opening
+    // (beside the space measure it reads), the ads notice's answer, coins for an ad.
+    managers.AddComponent<InterstitialAdManager>().levelsForThisMode = play->mode->LevelsBeforeInterstitial();
+    auto& banner = managers.AddComponent<BannerManager>();
+    if (o.wordListPanel) banner.wordListPanel = &o.wordListPanel->transform();
+    if (engine::GameObject* area = o.safeArea ? o.safeArea->FindChild(names::GridArea) : nullptr)
+        banner.tableArea = &area->transform();
+    managers.AddComponent<PopupEventHandler>();
+    managers.AddComponent<StoreRewardAdsHandler>();
 }

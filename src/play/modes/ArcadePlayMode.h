@@ -22,4 +22,6 @@ public:
     void NextAfterWin() const override;
     std::string LeaveDestination() const override;
     bool TitleShowsArcadeLevel() const override { return true; }
+    // Arcade levels are short: an ad every third.
+    int LevelsBeforeInterstitial() const override { return 3; }
 };

@@ -50,6 +50,10 @@ public:
     // of the colours recorded for them.
     virtual bool RestoresBarsInPlayerColour() const { return false; }
 
+    // --- advertising ---
+    // Completed levels between interstitials (and before the first notice).
+    virtual int LevelsBeforeInterstitial() const { return 2; }
+
     // The win popup, opened the way every ending opens it: pushed in over
     // 0.8 s, not closed by a tap on the dimmed panel.
     static void OpenWinPopup();

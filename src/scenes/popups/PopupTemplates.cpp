@@ -6,4 +6,5 @@ void RegisterPopupTemplates() {
     RegisterMessageBoxPopupTemplate();
     RegisterLoadingPopupTemplate();
     RegisterPopupVictoryTemplate();
+    RegisterPopupInfoAdsTemplate();
 }

@@ -11,3 +11,4 @@ void RegisterPopupGenericSingleButtonTemplate();
 void RegisterMessageBoxPopupTemplate();
 void RegisterLoadingPopupTemplate();
 void RegisterPopupVictoryTemplate();
+void RegisterPopupInfoAdsTemplate();

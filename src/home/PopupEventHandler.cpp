@@ -1,0 +1,24 @@
+#include "home/PopupEventHandler.h"
+
+#include "ads/InterstitialAdManager.h"
+#include "ads/PelmorBannerAd.h"
+#include "ads/PopupInfoAds.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupEvents.h"
+#include "ui/popups/PopupManager.h"
+
+void PopupEventHandler::OnEnable() {
+    answers_.Add(PopupEvents::OnConfirmTappedPopupEvent, [this](Popup& popup) { OnConfirmedGenericPopup(popup); });
+}
+
+void PopupEventHandler::OnDisable() { answers_.Clear(); }
+
+void PopupEventHandler::OnConfirmedGenericPopup(Popup& popup) {
+    if (popup.TagGeneric() == PopupInfoAds::kTag) {
+        PopupManager::Instance().CloseCurrentActivePopup(true);
+        PelmorBannerAd::Banner().Show(false, BannerPosition::Bottom);
+        if (auto* pacing = engine::FindInScene<InterstitialAdManager>(gameObject())) pacing->ShowInterstitial();
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Routes the answers of the game scenes' generic popups by their tag. The
+// rows the game has today: the ads notice. The back question is answered
+// by the scene's back button; later popups add their rows here.
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+
+class Popup;
+
+class PopupEventHandler final : public engine::Component {
+public:
+    void OnConfirmedGenericPopup(Popup& popup);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Subscriptions answers_;
+};
