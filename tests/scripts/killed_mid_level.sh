@@ -17,6 +17,8 @@ KILLS = 24
 WRITE_DELAY = 0.25  # seconds: a find older than this is on disk
 GRID = "@Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_"
 NEXT = "@Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext"
+# Opens once after two completed levels; with no ads to fill, its confirm shows nothing.
+ADS_NOTICE = "@Canvas/PopupPanel/PopupInfoAds/SafeArea/Frame/Card/ButtonConfirm"
 KEY = lambda name: f"<{name}>k__BackingField"
 
 rng = random.Random(SEED)
@@ -25,7 +27,7 @@ folder = pathlib.Path(tempfile.mkdtemp(prefix="letterloom-kill-"))
 
 class Game:
     def __init__(self):
-        self.proc = subprocess.Popen([GAME, "--control", "--data-dir", str(folder)], stdin=subprocess.PIPE,
+        self.proc = subprocess.Popen([GAME, "--control", "--ads", "nofill", "--data-dir", str(folder)], stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
 
     def send(self, command, wait=True):
@@ -38,6 +40,14 @@ class Game:
         answer = json.loads(line)
         assert answer.get("ok"), f"{command!r} failed: {answer}"
         return answer
+
+    def answer(self, command):
+        """Sends a command that may fairly fail (a popup that is not there) and says whether it worked."""
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        line = self.proc.stdout.readline()
+        assert line, f"the game ended while answering {command!r}"
+        return bool(json.loads(line).get("ok"))
 
     def level(self):
         return self.send("records level")["records"]["level"]
@@ -100,6 +110,8 @@ try:
                 game.send("seconds 4")
                 game.send(f"tap {NEXT}")
                 game.send("seconds 2.5")
+                if game.answer(f"tap {ADS_NOTICE}"):
+                    game.send("seconds 1")
             level = game.level()
             assert completes or word[KEY("Word")] in words_found(level), \
                 f"run {run}: dragging {word[KEY('Word')]} found nothing"
