@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "locale/LocalisationManager.h"
 #include "progress/GameData.h"
+#include "progress/GameDataUtility.h"
 #include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupGeneric.h"
 #include "ui/popups/PopupManager.h"
@@ -16,6 +17,8 @@ void StoreRewardAdsHandler::OnDisable() { request_.Reset(); }
 void StoreRewardAdsHandler::OnHandleUserEarnedReward() {
     GameData& data = GameData::Shared();
     data.Wallet().AddCoins(data.Economy().NumberOfcoinsInRewardedVideoAdsInShop);
+    // Paid coins are on disk straight away: a crash before the next save must not take them back.
+    GameDataUtility::SaveGameDataInBackground(data);
     Popup* opened = PopupManager::Instance().OpenPopup(PopupConstants::POPUP_GENERIC,
                                                        {.animation = Animation::RigtoToLefet, .duration = 0.7f});
     auto* popup = dynamic_cast<PopupGeneric*>(opened);

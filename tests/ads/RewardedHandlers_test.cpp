@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "AdsFixture.h"
 #include "ads/PelmorRewardPoolEvents.h"
 #include "ads/RewardedButton.h"
 #include "ads/StoreRewardAdsHandler.h"
+#include "engine/storage/FileIO.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "progress/GameData.h"
+#include "progress/GameDataUtility.h"
 #include "ui/popups/PopupGeneric.h"
 #include "ui/popups/PopupManager.h"
 
@@ -302,6 +306,23 @@ TEST_F(RewardedTest, StoreHandlerPaysTheShopCoinsOnRequestAndSaysSo) {
     auto* popup = dynamic_cast<PopupGeneric*>(PopupManager::Instance().CurrentActivePopup());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->TagGeneric(), "GeneralPopup");
+    wallet.SetCoins(before);
+}
+
+TEST_F(RewardedTest, StoreHandlerSavesTheCoinsItPaysAtOnce) {
+    FillRewardedPool();
+    Object("Store").AddComponent<StoreRewardAdsHandler>();
+    Tick();
+    PlayerWallet& wallet = GameData::Shared().Wallet();
+    const auto before = wallet.Coins();
+    StoreRewardAdsHandler::RequestAds();
+    Tick(2);
+    WatchShownAd(true);
+    GameDataUtility::WaitForSaves();
+    const auto text = engine::ReadTextFile(GameDataUtility::GameDataPath());
+    ASSERT_TRUE(text.has_value()) << "the paid coins were not saved";
+    const nlohmann::json saved = nlohmann::json::parse(*text, nullptr, false);
+    EXPECT_EQ(saved.value("_coins", -1), before + GameData::Shared().Economy().NumberOfcoinsInRewardedVideoAdsInShop);
     wallet.SetCoins(before);
 }
 
