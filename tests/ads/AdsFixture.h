@@ -29,6 +29,7 @@
 #include "engine/app/EngineSystems.h"
 #include "locale/CurrentLanguage.h"
 #include "scenes/popups/PopupTemplates.h"
+#include "support/HeadlessScreen.h"
 #include "support/TempFolder.h"
 
 namespace adstest {
@@ -57,13 +58,7 @@ protected:
     }
 
     static void ResetEngine() {
-        engine::Application::Instance().ResetForTests();
-        engine::Input::Reset();
-        engine::EventSystem::current().Reset();
-        engine::Display::Reset();
-        engine::Display::SetSize(1080, 1920);
-        engine::Camera::main().Reset();
-        engine::InstallEngineSystems();
+        testsupport::ResetHeadlessScreen();
         AdMobInitialization::ResetForTests();
     }
 

@@ -90,15 +90,6 @@ GridScene BuildGrid(engine::GameObject& canvas, int rows, int columns, const Gri
     return scene;
 }
 
-void ResetHeadlessScreen() {
-    engine::Application::Instance().ResetForTests();
-    engine::Input::Reset();
-    engine::EventSystem::current().Reset();
-    engine::Display::Reset();
-    engine::Display::SetSize(1080, 1920);
-    engine::Camera::main().Reset();
-    engine::InstallEngineSystems();
-}
 
 GridScene LoadGridScene(const Level& level, const GridSceneLayout& layout) {
     GameplayData& inPlay = GameplayData::Shared();

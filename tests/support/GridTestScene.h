@@ -12,6 +12,7 @@
 //       CellManager* c = scene.Cell(0, 2);                    // letter "T"
 //       engine::Vec2 tap = scene.ScreenCenter(1, 0);           // pixels, y down
 //   }
+#include "support/HeadlessScreen.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,9 +62,6 @@ struct GridScene {
 // The grid part of a game scene template, built under `canvas`: square cells
 // sized (from outside, as the scene does) to fit `rows` x `columns`.
 GridScene BuildGrid(engine::GameObject& canvas, int rows, int columns, const GridSceneLayout& layout = {});
-
-// Clean engine, 1080 x 1920 headless screen, interface installed.
-void ResetHeadlessScreen();
 
 // Puts `level` in play (GameplayData::Shared()), loads "GridTestScene" (a
 // backdrop, a canvas and BuildGrid) and steps one frame, in which the grid's

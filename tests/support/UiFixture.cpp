@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "engine/app/EngineSystems.h"
+#include "support/HeadlessScreen.h"
 
 namespace engine::testing {
 
@@ -12,13 +13,7 @@ void UiFixture::TearDown() {
 }
 
 void UiFixture::Reset(int width, int height) {
-    Application::Instance().ResetForTests();
-    Input::Reset();
-    EventSystem::current().Reset();
-    Display::Reset();
-    Display::SetSize(width, height);
-    Camera::main().Reset();
-    InstallEngineSystems();
+    testsupport::ResetHeadlessScreen(width, height);
     SceneManager::Instance().Register("UiTest", [this](Scene& scene) {
         GameObject& root = scene.CreateObject("Canvas");
         canvas = &root.AddComponent<Canvas>();

@@ -30,6 +30,7 @@
 #include "ui/popups/PopupEvents.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupName.h"
+#include "support/HeadlessScreen.h"
 
 namespace popuptest {
 
@@ -88,15 +89,7 @@ protected:
         engine::Display::Reset();
     }
 
-    static void Reset() {
-        engine::Application::Instance().ResetForTests();
-        engine::Input::Reset();
-        engine::EventSystem::current().Reset();
-        engine::Display::Reset();
-        engine::Display::SetSize(1080, 1920);
-        engine::Camera::main().Reset();
-        engine::InstallEngineSystems();
-    }
+    static void Reset() { testsupport::ResetHeadlessScreen(); }
 
     static engine::SceneManager& Scenes() { return engine::SceneManager::Instance(); }
     static PopupManager& Manager() { return PopupManager::Instance(); }
