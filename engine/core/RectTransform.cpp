@@ -47,6 +47,12 @@ void RectTransform::Stretch() {
     anchoredPosition_ = {0, 0};
 }
 
+void RectTransform::Pin(Vec2 anchor, Vec2 offset, Vec2 size) {
+    anchorMin_ = anchorMax_ = pivot_ = anchor;
+    anchoredPosition_ = offset;
+    sizeDelta_ = size;
+}
+
 Vec2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_.Scale(pivot_); }
 Vec2 RectTransform::offsetMax() const { return anchoredPosition_ + sizeDelta_.Scale(Vec2{1, 1} - pivot_); }
 

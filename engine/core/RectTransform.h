@@ -47,6 +47,9 @@ public:
     void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
     // Stretches over the whole parent with zero offsets.
     void Stretch();
+    // A fixed-size rectangle held at one point of its parent: anchors and pivot
+    // at `anchor` (0..1 on each axis), moved by `offset`.
+    void Pin(Vec2 anchor, Vec2 offset, Vec2 size);
 
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vec2 offsetMin() const;

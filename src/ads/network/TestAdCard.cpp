@@ -23,11 +23,7 @@ constexpr engine::Color kLight{0.95f, 0.95f, 1, 1};
 engine::GameObject& Place(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
                           engine::Vec2 size) {
     engine::GameObject& object = parent.AddChild(name);
-    engine::RectTransform& t = object.transform();
-    t.SetAnchors(anchor, anchor);
-    t.SetPivot(anchor);
-    t.SetAnchoredPosition(offset);
-    t.SetSizeDelta(size);
+    object.transform().Pin(anchor, offset, size);
     return object;
 }
 

@@ -44,11 +44,6 @@ void TestBannerStrip::LateUpdate() {
     const bool bottom = position_ == BannerPosition::Bottom;
     const float inset = bottom ? safe.y / scale
                                : (static_cast<float>(engine::Display::height()) - safe.y - safe.height) / scale;
-    engine::RectTransform& t = strip->transform();
-    const engine::Vec2 anchor{0.5f, bottom ? 0.0f : 1.0f};
-    t.SetAnchors(anchor, anchor);
-    t.SetPivot(anchor);
-    t.SetAnchoredPosition({0, bottom ? inset : -inset});
     const float width = size_.width > 0 ? size_.width : safe.width / scale;
-    t.SetSizeDelta({width, size_.height});
+    strip->transform().Pin({0.5f, bottom ? 0.0f : 1.0f}, {0, bottom ? inset : -inset}, {width, size_.height});
 }

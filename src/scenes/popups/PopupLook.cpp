@@ -15,11 +15,7 @@ namespace popuplook {
 engine::GameObject& Pinned(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
                            engine::Vec2 size) {
     engine::GameObject& o = parent.AddChild(name);
-    engine::RectTransform& t = o.transform();
-    t.SetAnchors(anchor, anchor);
-    t.SetPivot(anchor);
-    t.SetAnchoredPosition(offset);
-    t.SetSizeDelta(size);
+    o.transform().Pin(anchor, offset, size);
     return o;
 }
 

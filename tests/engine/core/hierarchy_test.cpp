@@ -101,6 +101,14 @@ TEST_P(AnchorMath, RectAndPositionInsideA200x100Parent) {
     EXPECT_EQ(t.rect(), c.expectedRect) << c.name;
     EXPECT_NEAR(t.localPosition().x, c.expectedLocal.x, 1e-4) << c.name;
     EXPECT_NEAR(t.localPosition().y, c.expectedLocal.y, 1e-4) << c.name;
+    if (c.anchorMin == c.anchorMax && c.anchorMin == c.pivot) {
+        // Pinned at one point: the same rectangle in one call.
+        RectTransform& pinned = parent.AddChild("Pinned").transform();
+        pinned.Pin(c.anchorMin, c.anchored, c.sizeDelta);
+        EXPECT_EQ(pinned.rect(), c.expectedRect) << c.name;
+        EXPECT_NEAR(pinned.localPosition().x, c.expectedLocal.x, 1e-4) << c.name;
+        EXPECT_NEAR(pinned.localPosition().y, c.expectedLocal.y, 1e-4) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
