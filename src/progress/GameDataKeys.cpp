@@ -117,6 +117,28 @@ std::vector<GameDataKey> MakeKeys() {
                         if (ReadAtLeast(reader, key, 0, coins) && coins != d.Wallet().Coins())
                             d.Wallet().SetCoins(coins);
                     }});
+    // Kept only in memory at first; saved after "_coins" so a relaunch keeps the free hints and
+    // freezes the player earned and the arcade best the home screen shows. Files written before
+    // them simply lack the keys and keep the values held.
+    keys.push_back({"_numberOfHintsAvailable", [](const GameData& d) { return ordered_json(d.Wallet().NumberOfHints()); },
+                    [](GameData& d, FieldReader& reader, std::string_view key) {
+                        std::int32_t value = 0;
+                        if (ReadAtLeast(reader, key, 0, value) && value != d.Wallet().NumberOfHints())
+                            d.Wallet().SetNumberOfHints(value);
+                    }});
+    keys.push_back({"_numberOfFreezeHintsAvailable",
+                    [](const GameData& d) { return ordered_json(d.Wallet().NumberOfFreezeHints()); },
+                    [](GameData& d, FieldReader& reader, std::string_view key) {
+                        std::int32_t value = 0;
+                        if (ReadAtLeast(reader, key, 0, value) && value != d.Wallet().NumberOfFreezeHints())
+                            d.Wallet().SetNumberOfFreezeHints(value);
+                    }});
+    keys.push_back({engine::json::BackingField("MaxLevelReachedInArcadeMode"),
+                    [](const GameData& d) { return ordered_json(d.Modes().MaxLevelReachedInArcadeMode()); },
+                    [](GameData& d, FieldReader& reader, std::string_view key) {
+                        std::int32_t value = 0;
+                        if (ReadAtLeast(reader, key, 0, value)) d.Modes().SetMaxLevelReachedInArcadeMode(value);
+                    }});
     return keys;
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,9 @@ void FillDistinct(GameData& data) {
     data.Rewards().SetStarsOwned(20);
     data.Rewards().SetLevelCompleteStarsProgressionData(&LevelCompleteStarsProgressionData::Shared());
     data.Wallet().SetCoins(21);
+    data.Wallet().SetNumberOfHints(22);
+    data.Wallet().SetNumberOfFreezeHints(23);
+    data.Modes().SetMaxLevelReachedInArcadeMode(24);
 }
 
 TEST(GameDataKeys, EachKeyReadAloneChangesItsOwnValueOnly) {
@@ -51,18 +55,27 @@ TEST(GameDataKeys, AreUniqueAndAllWritten) {
     EXPECT_EQ(GameData().ToJson().size(), names.size());
 }
 
-TEST(GameDataKeys, UnsavedBalancesSurviveAReadUntouched) {
+TEST(GameDataKeys, TheSavedRewardsFollowTheCoinsInOrder) {
     GameData data;
-    data.Wallet().SetNumberOfHints(2);
-    data.Wallet().SetNumberOfFreezeHints(3);
-    data.Modes().SetMaxLevelReachedInArcadeMode(9);
-    GameData source;
-    FillDistinct(source);
-    ASSERT_EQ(data.ReadJsonOver(source.ToJson()), GameData::ReadResult::Read);
-    EXPECT_EQ(data.Wallet().NumberOfHints(), 2);
-    EXPECT_EQ(data.Wallet().NumberOfFreezeHints(), 3);
-    EXPECT_EQ(data.Modes().MaxLevelReachedInArcadeMode(), 9);
-    EXPECT_EQ(data.ToJson(), source.ToJson());
+    FillDistinct(data);
+    const nlohmann::ordered_json saved = data.ToJson();
+    std::vector<std::string> names;
+    for (const auto& [name, value] : saved.items()) names.push_back(name);
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()),
+              (std::vector<std::string>{"_coins", "_numberOfHintsAvailable", "_numberOfFreezeHintsAvailable",
+                                        "<MaxLevelReachedInArcadeMode>k__BackingField"}));
+}
+
+TEST(GameDataKeys, NegativeSavedRewardsAreRefused) {
+    for (const char* key : {"_numberOfHintsAvailable", "_numberOfFreezeHintsAvailable",
+                            "<MaxLevelReachedInArcadeMode>k__BackingField"}) {
+        GameData data;
+        FillDistinct(data);
+        const nlohmann::ordered_json before = data.ToJson();
+        data.ReadJsonOver(nlohmann::json{{key, -5}});
+        EXPECT_EQ(data.ToJson(), before) << key;
+    }
 }
 
 }  // namespace

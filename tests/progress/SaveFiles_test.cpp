@@ -42,7 +42,6 @@ void FillSample(GameData& data) {
     data.Rewards().SetStarsOwned(37);
     data.Rewards().SetLevelCompleteStarsProgressionData(&LevelCompleteStarsProgressionData::Shared());
     data.Wallet().SetCoins(180);
-    // Held for the process only: never in the file.
     data.Wallet().SetNumberOfHints(2);
     data.Wallet().SetNumberOfFreezeHints(1);
     data.Modes().SetMaxLevelReachedInArcadeMode(9);
@@ -92,9 +91,34 @@ TEST_F(SaveFiles, ReadTheGoldenFilesBackToTheSameRecords) {
     EXPECT_EQ(GameDataUtility::LoadGamePlayDataFromJSON(level), engine::RecordLoad::Loaded);
     EXPECT_EQ(player.ToJsonText(), Golden("gamedata.json"));
     EXPECT_EQ(level.ToJsonText(), Golden("levelData.json"));
-    EXPECT_EQ(player.Wallet().NumberOfHints(), 0) << "free hints are not saved";
+    EXPECT_EQ(player.Wallet().NumberOfHints(), 2);
+    EXPECT_EQ(player.Wallet().NumberOfFreezeHints(), 1);
+    EXPECT_EQ(player.Modes().MaxLevelReachedInArcadeMode(), 9);
     EXPECT_EQ(level.ColorsUsed.size(), 1u);
     EXPECT_FALSE(Exists(DataFile("gamedata.json.corrupt")));
+}
+
+// Files written before the free hints, freezes and arcade best were saved
+// lack those keys: they read as before and keep the values held.
+TEST_F(SaveFiles, AnOlderFileWithoutTheSavedRewardsReadsAsBefore) {
+    testsupport::WriteFile(DataFile("gamedata.json"), Golden("gamedata-before-saved-rewards.json"));
+    GameData player;
+    player.Wallet().SetNumberOfHints(4);
+    player.Wallet().SetNumberOfFreezeHints(3);
+    player.Modes().SetMaxLevelReachedInArcadeMode(6);
+    ASSERT_EQ(GameDataUtility::LoadGameDataFromJSON(player), engine::RecordLoad::Loaded);
+    EXPECT_EQ(player.Wallet().Coins(), 180);
+    EXPECT_EQ(player.Wallet().NumberOfHints(), 4);
+    EXPECT_EQ(player.Wallet().NumberOfFreezeHints(), 3);
+    EXPECT_EQ(player.Modes().MaxLevelReachedInArcadeMode(), 6);
+    EXPECT_FALSE(Exists(DataFile("gamedata.json.corrupt")));
+
+    // Saved again, it gains the keys after "_coins".
+    ASSERT_TRUE(GameDataUtility::SaveGameData(player));
+    const std::string text = Read(DataFile("gamedata.json"));
+    EXPECT_NE(text.find(R"("_coins":180,"_numberOfHintsAvailable":4,"_numberOfFreezeHintsAvailable":3,"<MaxLevelReachedInArcadeMode>k__BackingField":6})"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(SaveFiles, MissingFilesLeaveTheRecordsAsTheyAre) {
