@@ -1,6 +1,9 @@
 #include "scenes/popups/PopupTemplates.h"
 
+#include "scenes/fx/CoinFlightTemplates.h"
+
 void RegisterPopupTemplates() {
+    RegisterCoinFlightTemplates();
     RegisterPopupGenericTemplate();
     RegisterPopupGenericSingleButtonTemplate();
     RegisterMessageBoxPopupTemplate();
