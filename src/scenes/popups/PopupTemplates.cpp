@@ -10,4 +10,6 @@ void RegisterPopupTemplates() {
     RegisterLoadingPopupTemplate();
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
+    RegisterPopupNoMoneyTemplate();
+    RegisterPopupGetRewardTemplate();
 }
