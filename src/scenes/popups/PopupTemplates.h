@@ -1,7 +1,8 @@
 #pragma once
 // Registers the popup framework's templates with Prefabs, under "Popup/<name>":
-// PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup and
-// PopupVictory (a plain stand-in for the full win popup).
+// PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup,
+// PopupVictory (a plain stand-in for the full win popup), PopupInfoAds and
+// PopupHiddenWords.
 // Safe to call again (the templates are replaced by the same ones).
 void RegisterPopupTemplates();
 
@@ -12,3 +13,4 @@ void RegisterMessageBoxPopupTemplate();
 void RegisterLoadingPopupTemplate();
 void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
+void RegisterPopupHiddenWordsTemplate();
