@@ -7,4 +7,7 @@ void RegisterPopupTemplates() {
     RegisterLoadingPopupTemplate();
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
+    RegisterPopupPlayMultiplayerTemplate();
+    RegisterPopupNicknameTemplate();
+    RegisterPopupMatchMakingTemplate();
 }
