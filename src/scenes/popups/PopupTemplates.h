@@ -16,3 +16,6 @@ void RegisterPopupInfoAdsTemplate();
 void RegisterPopupNoMoneyTemplate();
 void RegisterPopupGetRewardTemplate();
 void RegisterPopupHiddenWordsTemplate();
+void RegisterPopupPlayMultiplayerTemplate();
+void RegisterPopupNicknameTemplate();
+void RegisterPopupMatchMakingTemplate();
