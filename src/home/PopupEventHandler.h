@@ -1,6 +1,6 @@
 #pragma once
 // Routes the answers of the game scenes' generic popups by their tag. The
-// rows the game has today: the ads notice. The back question is answered
+// rows the game has today: the ads notice, the finished category. The back question is answered
 // by the scene's back button; later popups add their rows here.
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"

@@ -17,4 +17,7 @@ public:
     void NextAfterWin() const override;
     std::string LeaveDestination() const override;
     bool RestoresBarsInPlayerColour() const override { return true; }
+    std::string AnalyticsGameMode() const override { return "Multiplayer"; }
+    // Its events carry the number of matches played.
+    int AnalyticsLevelNumber() const override { return MatchesPlayed(); }
 };

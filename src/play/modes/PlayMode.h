@@ -50,6 +50,13 @@ public:
     // of the colours recorded for them.
     virtual bool RestoresBarsInPlayerColour() const { return false; }
 
+    // --- analytics ---
+    // The "game_mode" of the levels this scene reports completed.
+    virtual std::string AnalyticsGameMode() const { return "Normal"; }
+    // The level number the scene's events carry, read when the scene starts:
+    // the player's completed classic levels unless the mode counts otherwise.
+    virtual int AnalyticsLevelNumber() const;
+
     // --- advertising ---
     // Completed levels between interstitials (and before the first notice).
     virtual int LevelsBeforeInterstitial() const { return 2; }
@@ -59,6 +66,8 @@ public:
     static void OpenWinPopup();
 
 protected:
+    // Matches the player has finished ("MULTIPLAYER_MATCHPLAYED").
+    static int MatchesPlayed();
     // The next button's scene change: a 2 s fade through white.
     static void FadeToNextScene(const std::string& scene);
 };
