@@ -8,4 +8,6 @@ void RegisterGameScenes() {
     RegisterPlayFxTemplates();
     RegisterHomeScene();
     RegisterGameScene();
+    RegisterArcadeScene();
+    RegisterTutorialScene();
 }

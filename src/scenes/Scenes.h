@@ -8,3 +8,5 @@ void RegisterGameScenes();
 // One per scene file.
 void RegisterHomeScene();
 void RegisterGameScene();
+void RegisterArcadeScene();
+void RegisterTutorialScene();
