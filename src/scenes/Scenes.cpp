@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/MultiplayerScene.h"
 #include "scenes/fx/PlayFxTemplates.h"
 #include "scenes/popups/PopupTemplates.h"
 
@@ -10,4 +11,6 @@ void RegisterGameScenes() {
     RegisterGameScene();
     RegisterArcadeScene();
     RegisterTutorialScene();
+    RegisterMultiplayerScene();
+    RegisterCalendarScene();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game's screens, registered by name with the scene manager.
 
-// Registers every game scene template ("HomeScene", "GameScene") and the popup
+// Registers every game scene template ("HomeScene", "GameScene", "CalendarScene", ...) and the popup
 // templates. Safe to call again: the templates are replaced by the same ones.
 void RegisterGameScenes();
 
@@ -10,3 +10,4 @@ void RegisterHomeScene();
 void RegisterGameScene();
 void RegisterArcadeScene();
 void RegisterTutorialScene();
+void RegisterCalendarScene();

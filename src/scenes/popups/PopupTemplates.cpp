@@ -1,6 +1,9 @@
 #include "scenes/popups/PopupTemplates.h"
 
+#include "scenes/fx/CoinFlightTemplates.h"
+
 void RegisterPopupTemplates() {
+    RegisterCoinFlightTemplates();
     RegisterPopupGenericTemplate();
     RegisterPopupGenericSingleButtonTemplate();
     RegisterMessageBoxPopupTemplate();
@@ -8,4 +11,10 @@ void RegisterPopupTemplates() {
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
     RegisterPopupArcadeGameOverTemplate();
+    RegisterPopupNoMoneyTemplate();
+    RegisterPopupGetRewardTemplate();
+    RegisterPopupHiddenWordsTemplate();
+    RegisterPopupPlayMultiplayerTemplate();
+    RegisterPopupNicknameTemplate();
+    RegisterPopupMatchMakingTemplate();
 }
