@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "progress/Constants.h"
+#include "progress/HomeArcadeModeDateResetter.h"
 #include "scenes/SceneLook.h"
 #include "scenes/Scenes.h"
 #include "scenes/popups/PopupLook.h"
@@ -41,6 +42,7 @@ void BuildHome(engine::Scene& scene) {
     safeArea.transform().Stretch();
     safeArea.AddComponent<PortraitColumn>();
     canvas.AddComponent<CanvasHelper>();
+    canvas.AddComponent<HomeArcadeModeDateResetter>();
 
     // A round badge with the initial, the name and a line about the game.
     engine::GameObject& logo = scenelook::Pinned(safeArea, "Logo", {0.5f, 0.5f}, {0, 360}, {360, 360});

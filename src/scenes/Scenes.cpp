@@ -9,6 +9,8 @@ void RegisterGameScenes() {
     RegisterPlayFxTemplates();
     RegisterHomeScene();
     RegisterGameScene();
+    RegisterArcadeScene();
+    RegisterTutorialScene();
     RegisterMultiplayerScene();
     RegisterCalendarScene();
 }

@@ -8,4 +8,6 @@ void RegisterGameScenes();
 // One per scene file.
 void RegisterHomeScene();
 void RegisterGameScene();
+void RegisterArcadeScene();
+void RegisterTutorialScene();
 void RegisterCalendarScene();

@@ -10,6 +10,7 @@ void RegisterPopupTemplates() {
     RegisterLoadingPopupTemplate();
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
+    RegisterPopupArcadeGameOverTemplate();
     RegisterPopupNoMoneyTemplate();
     RegisterPopupGetRewardTemplate();
     RegisterPopupHiddenWordsTemplate();

@@ -14,6 +14,7 @@ void RegisterMessageBoxPopupTemplate();
 void RegisterLoadingPopupTemplate();
 void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
+void RegisterPopupArcadeGameOverTemplate();
 void RegisterPopupNoMoneyTemplate();
 void RegisterPopupGetRewardTemplate();
 void RegisterPopupHiddenWordsTemplate();
