@@ -8,4 +8,5 @@ void RegisterGameScenes() {
     RegisterPlayFxTemplates();
     RegisterHomeScene();
     RegisterGameScene();
+    RegisterGameCategoryScene();
 }

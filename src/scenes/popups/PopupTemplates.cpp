@@ -12,4 +12,5 @@ void RegisterPopupTemplates() {
     RegisterPopupInfoAdsTemplate();
     RegisterPopupNoMoneyTemplate();
     RegisterPopupGetRewardTemplate();
+    RegisterPopupUnlockCategoryTemplate();
 }

@@ -2,7 +2,7 @@
 // Registers the popup framework's templates with Prefabs, under "Popup/<name>":
 // PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup and
 // PopupVictory (a plain stand-in for the full win popup), PopupInfoAds,
-// PopupNoMoney and PopupGetReward, and the coin reward pieces.
+// PopupNoMoney, PopupGetReward and PopupUnlockCategory, and the coin reward pieces.
 // Safe to call again (the templates are replaced by the same ones).
 void RegisterPopupTemplates();
 
@@ -15,3 +15,4 @@ void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
 void RegisterPopupNoMoneyTemplate();
 void RegisterPopupGetRewardTemplate();
+void RegisterPopupUnlockCategoryTemplate();
