@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/MultiplayerScene.h"
 #include "scenes/fx/PlayFxTemplates.h"
 #include "scenes/popups/PopupTemplates.h"
 
@@ -9,4 +10,6 @@ void RegisterGameScenes() {
     RegisterHomeScene();
     RegisterGameScene();
     RegisterGameCategoryScene();
+    RegisterMultiplayerScene();
+    RegisterCalendarScene();
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The game's screens, registered by name with the scene manager.
 
-// Registers every game scene template ("HomeScene", "GameScene",
-// "GameCategoryScene") and the popup
+// Registers every game scene template ("HomeScene", "GameScene", "CalendarScene", ...) and the popup
 // templates. Safe to call again: the templates are replaced by the same ones.
 void RegisterGameScenes();
 
@@ -10,3 +9,4 @@ void RegisterGameScenes();
 void RegisterHomeScene();
 void RegisterGameScene();
 void RegisterGameCategoryScene();
+void RegisterCalendarScene();

@@ -13,4 +13,8 @@ void RegisterPopupTemplates() {
     RegisterPopupNoMoneyTemplate();
     RegisterPopupGetRewardTemplate();
     RegisterPopupUnlockCategoryTemplate();
+    RegisterPopupHiddenWordsTemplate();
+    RegisterPopupPlayMultiplayerTemplate();
+    RegisterPopupNicknameTemplate();
+    RegisterPopupMatchMakingTemplate();
 }

@@ -2,7 +2,8 @@
 // Registers the popup framework's templates with Prefabs, under "Popup/<name>":
 // PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup and
 // PopupVictory (a plain stand-in for the full win popup), PopupInfoAds,
-// PopupNoMoney, PopupGetReward and PopupUnlockCategory, and the coin reward pieces.
+// PopupNoMoney, PopupGetReward, PopupUnlockCategory, PopupHiddenWords, the match
+// popups, and the coin reward pieces.
 // Safe to call again (the templates are replaced by the same ones).
 void RegisterPopupTemplates();
 
@@ -16,3 +17,7 @@ void RegisterPopupInfoAdsTemplate();
 void RegisterPopupNoMoneyTemplate();
 void RegisterPopupGetRewardTemplate();
 void RegisterPopupUnlockCategoryTemplate();
+void RegisterPopupHiddenWordsTemplate();
+void RegisterPopupPlayMultiplayerTemplate();
+void RegisterPopupNicknameTemplate();
+void RegisterPopupMatchMakingTemplate();
