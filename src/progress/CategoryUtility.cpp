@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
+#include "locale/CurrentLanguage.h"
 #include "progress/Category.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
@@ -81,6 +82,19 @@ Category* CategoryUtility::Find(std::string_view recordName) {
     for (Category* category : Categories())
         if (category->name() == recordName) return category;
     return nullptr;
+}
+
+bool CategoryUtility::Offered() { return CurrentLanguage::Get() == LangCode::IT; }
+
+bool CategoryUtility::Select(Category* category) {
+    if (category && std::ranges::find(Categories(), category) == Categories().end()) {
+        engine::Log::Error("categories: \"" + category->name() + "\" is not a loaded category; nothing selected");
+        return false;
+    }
+    GameData& data = GameData::Shared();
+    data.Modes().SetCurrentSelectedCategory(category);
+    GameDataUtility::SaveGameDataInBackground(data);
+    return true;
 }
 
 void CategoryUtility::ResetForTests() {

@@ -29,6 +29,12 @@ public:
     // The record of that name; null when there is none.
     static Category* Find(std::string_view recordName);
 
+    // Categories are offered only while the game plays in Italian.
+    static bool Offered();
+    // Makes `category` the player's selected one (none for null) and saves the
+    // player record at once; false (logged) when it is not one of Categories().
+    static bool Select(Category* category);
+
     // Reads one asset into a new record (not registered); null (logged) when unusable.
     static std::unique_ptr<Category> LoadAsset(std::string_view recordName);
 
