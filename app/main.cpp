@@ -31,6 +31,8 @@
 #include "locale/LangCode.h"
 #include "locale/LocalisationManager.h"
 #include "play/FailureSaveUtility.h"
+#include "progress/Category.h"
+#include "progress/CategoryUtility.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "progress/GameLaunch.h"
@@ -131,12 +133,39 @@ int RunLetterloom(int argc, char** argv) {
     engine::LaunchSteps::Add("advertising start-up", AdMobInitialization::AdMobInitializer);
     // After the launch sequence has chosen English, before the first scene:
     // lets a session (an automation run) play the Italian texts and levels.
-    if (auto code = options.Value("language"))
+    if (const std::optional<LangCode> language = LaunchLanguage(options))
         engine::LaunchSteps::Add("language from the command line",
-                                 [language = *ParseLangCode(*code)] { LocalisationManager::SetCurrentLanguage(language); });
+                                 [language = *language] { LocalisationManager::SetCurrentLanguage(language); });
+    // --category NAME: that category is selected once the player record is read.
+    if (auto name = options.Value("category"))
+        engine::LaunchSteps::Add("category from the command line", [name = *name] {
+            if (Category* category = CategoryUtility::Find(name)) CategoryUtility::Select(category);
+            else std::fprintf(stderr, "letterloom: no category named %s\n", name.c_str());
+        });
+    // `category NAME` in the automation protocol selects a category (then `load GameCategoryScene`).
+    engine::AutomationHooks::Shared().commands["category"] = {
+        "category NAME", [](const std::vector<std::string>& args, nlohmann::json& answer) -> std::optional<std::string> {
+            if (args.size() != 1) return "category takes the record name of one category";
+            Category* category = CategoryUtility::Find(args[0]);
+            if (!category) return "no category named " + args[0];
+            CategoryUtility::Select(category);
+            answer["category"] = category->name();
+            answer["level"] = category->CurrentLevelIndex();
+            return std::nullopt;
+        }};
+    // `lang it|en` in the automation protocol: the same for the rest of the session.
+    engine::AutomationHooks::Shared().commands["lang"] = {
+        "lang it|en", [](const std::vector<std::string>& args, nlohmann::json& answer) -> std::optional<std::string> {
+            const std::optional<LangCode> language = args.size() == 1 ? ParseLangCodeAnyCase(args[0]) : std::nullopt;
+            if (!language) return "lang takes it or en";
+            LocalisationManager::SetCurrentLanguage(*language);
+            answer["language"] = std::string(LangCodeName(*language));
+            return std::nullopt;
+        }};
     RegisterGameScenes();
     // The level screen opens first until the home screen is built.
-    const std::string first = options.Value("scene").value_or(Constants::GAME_SCENE);
+    const std::string first =
+        options.Value("scene").value_or(options.Has("category") ? Constants::GAME_CATEGORY_SCENE : Constants::GAME_SCENE);
     // The launch steps run before the first scene, so its initializer's repairs stand.
     if (!GameLaunch::RunStepsThenLoad(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());

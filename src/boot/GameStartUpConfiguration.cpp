@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "locale/LanguangeInitialization.h"
+#include "progress/CategoryUtility.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
 #include "services/AnalyticsManager.h"
@@ -28,6 +29,8 @@ void GameStartUpConfiguration::GameStartUpInitialization() {
     prefs.SetInt(ConstantsPlayerPrefs::FIRST_STARTUP, 1);
     PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::SWITCH_VIBRATION, true);
 
+    // The category records first: the player record's saved choice refers to one.
+    CategoryUtility::Categories();
     // The language is set by now, so the record lists the English levels.
     GameDataUtility::LoadGameDataFromJSON(GameData::Shared());
 

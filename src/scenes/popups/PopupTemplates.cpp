@@ -13,6 +13,7 @@ void RegisterPopupTemplates() {
     RegisterPopupArcadeGameOverTemplate();
     RegisterPopupNoMoneyTemplate();
     RegisterPopupGetRewardTemplate();
+    RegisterPopupUnlockCategoryTemplate();
     RegisterPopupHiddenWordsTemplate();
     RegisterPopupPlayMultiplayerTemplate();
     RegisterPopupNicknameTemplate();
