@@ -35,6 +35,7 @@
 #include "play/WordCrosserManager.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "play/WordsDisplayer.h"
+#include "play/analytics/GameSceneAnalyticsManager.h"
 #include "play/modes/MatchPlayMode.h"
 #include "progress/Constants.h"
 #include "scenes/GameScene.h"
@@ -132,6 +133,7 @@ void AttachMatch(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) 
     sounds.starAnimationManager = &stars;
     sounds.botStarAnimationManager = &botStars;
     managers.AddComponent<VibrationManager>();
+    managers.AddComponent<GameSceneAnalyticsManager>().playContext = context;
     auto& opening = managers.AddComponent<OpeniningAnimation>();
     for (engine::GameObject* popIn : {o.topBar, o.gridPanel, o.wordListPanel})
         if (popIn) opening.objectsToPopIn.emplace_back(popIn);
