@@ -10,4 +10,5 @@ void RegisterGameScenes() {
     RegisterHomeScene();
     RegisterGameScene();
     RegisterMultiplayerScene();
+    RegisterCalendarScene();
 }
