@@ -16,4 +16,5 @@ void RegisterPopupTemplates() {
     RegisterPopupPlayMultiplayerTemplate();
     RegisterPopupNicknameTemplate();
     RegisterPopupMatchMakingTemplate();
+    RegisterPopupMultiplayerVictoryTemplate();
 }

@@ -20,3 +20,4 @@ void RegisterPopupHiddenWordsTemplate();
 void RegisterPopupPlayMultiplayerTemplate();
 void RegisterPopupNicknameTemplate();
 void RegisterPopupMatchMakingTemplate();
+void RegisterPopupMultiplayerVictoryTemplate();
