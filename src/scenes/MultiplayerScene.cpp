@@ -59,7 +59,8 @@ struct MatchBoxes {
 // The two boxes across the top bar, right of the back button; the parts of
 // the classic header a match has no use for are switched off.
 MatchBoxes BuildBoxes(GameSceneObjects& o) {
-    for (engine::GameObject* unused : {o.levelNumber, o.starCounter, o.title})
+    // A generated match table has no hidden words, and the race has no letter hints.
+    for (engine::GameObject* unused : {o.levelNumber, o.starCounter, o.title, o.helpBar})
         if (unused) unused->SetActive(false);
     if (engine::GameObject* coins = o.topBar->FindChild("CoinsForAdButton")) coins->SetActive(false);
 

@@ -30,7 +30,7 @@ void BuildPopupMultiplayerVictory(engine::GameObject& root) {
     engine::GameObject& safeArea = root.AddChild(PopupManagerCanvasHelper::kSafeAreaName);
     Fill(safeArea);
 
-    engine::GameObject& card = Card(safeArea, {920, 1100});
+    engine::GameObject& card = Card(safeArea, {920, 1240});
     Badge(card, "\uF091");  // trophy
 
     engine::GameObject& titleObject = FromTop(card, "Title", 122, {800, 96});
@@ -38,19 +38,19 @@ void BuildPopupMultiplayerVictory(engine::GameObject& root) {
     title.SetBestFit(true, 36, 60);
     titleObject.AddComponent<LocalisedTextBehaviour>().TextKey = LocalisationKeys::Match::MULTI_VICTORY_TITLE;
 
-    engine::GameObject& counter = CoinFx::AddCoinCounter(card, {0, 280}, true);
-    CoinPileManager& pile = CoinFx::AddCoinPile(card, counter, {0, 10}, false);
+    engine::GameObject& counter = CoinFx::AddCoinCounter(card, {0, 315}, true);
+    CoinPileManager& pile = CoinFx::AddCoinPile(card, counter, {0, 100}, false);
     if (engine::GameObject* amount = pile._numbersOfCoinsGainedLabel.Get())
         amount->AddComponent<PopupVictoryMultiCoinPileGanedLabelManager>();
     CoinPileCoinsAnimation* coins = pile.Coins();
     if (auto* count = counter.GetComponent<CoinLabelAnimationManager>()) count->_coinPileCoinsAnimationmanager = coins;
 
     // The doubling pill: its caption over the "+2R" it pays.
-    engine::GameObject& doubleObject = FromBottom(card, "ButtonDouble", 230, {560, kButtonHeight});
+    engine::GameObject& doubleObject = FromBottom(card, "ButtonDouble", 274, {560, kButtonHeight});
     PillButton doubling = Pill(doubleObject, "", kSoft, kSoftLip, kAccent);
     auto& plus = doubleObject.AddComponent<PopuoVictoryDubleRewardButton>();
     plus._label = &doubling.caption;
-    engine::GameObject& hint = FromTop(card, "DoubleCaption", 770, {700, 60});
+    engine::GameObject& hint = FromTop(card, "DoubleCaption", 770, {700, 56});
     Text(hint, "", 36, kBody, engine::TextAnchor::MiddleCenter, false)
         .gameObject()
         .AddComponent<LocalisedTextBehaviour>()
