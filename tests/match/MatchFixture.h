@@ -233,6 +233,7 @@ protected:
     static int Reward() { return GameData::Shared().Economy().NumberOfcoinsToRewardWhenMultiplayerMatchIsWon; }
     // "_coins" in "gamedata.json"; -1 when the file is missing or has none.
     int SavedCoins() const {
+        GameDataUtility::WaitForSaves();
         const auto json = nlohmann::json::parse(engine::ReadTextFile(data_.Path() / "gamedata.json").value_or("null"),
                                                 nullptr, false);
         return json.is_object() && json.contains("_coins") ? json["_coins"].get<int>() : -1;
