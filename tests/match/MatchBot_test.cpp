@@ -5,6 +5,7 @@
 #include "match/MultiplayerBotLineDrawer.h"
 #include "match/MatchLevel.h"
 #include "match/MultiplayerGameData.h"
+#include "match/MultiplayerWordFoundStarAnimationManager.h"
 #include "grid/LineDrawer.h"
 #include "match/MatchFixture.h"
 
@@ -80,8 +81,15 @@ TEST_F(MatchBot, ItsFindIsCrossedOffDrawnInItsColourAndCountedOnItsOwnCounter) {
     Open();
     StopBot();
     const LevelWord word = ListedWords().front();
+    int bubbles = 0;
+    auto* botStars = Find("Canvas/SafeArea/Effects")->GetComponent<MultiplayerWordFoundStarAnimationManager>();
+    ASSERT_NE(botStars, nullptr);
+    auto landed = botStars->ListenToSingleObjectCompleted(
+        [&] { bubbles = std::max(bubbles, Sounding(SoundManager::Effect::BubbleBurst2)); });
     MultiplayerEventManager::CallBootDidFoundAWord(word);
+    EXPECT_EQ(Sounding(SoundManager::Effect::Wrong), 1) << "the bot's find is not heard";
     Advance(4.0);  // every star landed
+    EXPECT_GE(bubbles, 1) << "the bot's stars land silently";
 
     ASSERT_NE(Entry(word.Word), nullptr);
     EXPECT_TRUE(Entry(word.Word)->found());
