@@ -18,4 +18,5 @@ void RegisterPopupTemplates() {
     RegisterPopupPlayMultiplayerTemplate();
     RegisterPopupNicknameTemplate();
     RegisterPopupMatchMakingTemplate();
+    RegisterPopupMultiplayerVictoryTemplate();
 }

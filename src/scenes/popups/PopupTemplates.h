@@ -22,3 +22,4 @@ void RegisterPopupHiddenWordsTemplate();
 void RegisterPopupPlayMultiplayerTemplate();
 void RegisterPopupNicknameTemplate();
 void RegisterPopupMatchMakingTemplate();
+void RegisterPopupMultiplayerVictoryTemplate();
