@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLookup.h"
 #include "progress/Constants.h"
+#include "ui/animations/ScreenTranstion.h"
 #include "ui/popups/GamePopups.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupEvents.h"
@@ -29,5 +30,9 @@ void PopupEventHandler::OnConfirmedGenericPopup(Popup& popup) {
         PopupManager::Instance().CloseCurrentActivePopup(true);
         PelmorBannerAd::Banner().Show(false, BannerPosition::Bottom);
         if (auto* pacing = engine::FindInScene<InterstitialAdManager>(gameObject())) pacing->ShowInterstitial();
+    } else if (popup.TagGeneric() == Constants::POPUP_CATEGORY_COMPLETED_TAG) {
+        // The category is finished: back to the list of categories.
+        PopupManager::Instance().CloseCurrentActivePopup(true);
+        ScreenTranstion::PerformTransition(Constants::CATEGORY_SCENE, 1.0f);
     }
 }

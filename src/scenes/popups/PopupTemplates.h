@@ -1,8 +1,9 @@
 #pragma once
 // Registers the popup framework's templates with Prefabs, under "Popup/<name>":
-// PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup,
-// PopupVictory (a plain stand-in for the full win popup), PopupInfoAds and
-// PopupHiddenWords.
+// PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup and
+// PopupVictory (a plain stand-in for the full win popup), PopupInfoAds,
+// PopupNoMoney, PopupGetReward, PopupHiddenWords, the match popups, and the
+// coin reward pieces.
 // Safe to call again (the templates are replaced by the same ones).
 void RegisterPopupTemplates();
 
@@ -13,4 +14,9 @@ void RegisterMessageBoxPopupTemplate();
 void RegisterLoadingPopupTemplate();
 void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
+void RegisterPopupNoMoneyTemplate();
+void RegisterPopupGetRewardTemplate();
 void RegisterPopupHiddenWordsTemplate();
+void RegisterPopupPlayMultiplayerTemplate();
+void RegisterPopupNicknameTemplate();
+void RegisterPopupMatchMakingTemplate();
