@@ -6,6 +6,7 @@
 #include "play/HiddenWordFoundEmojiAniamationManager.h"
 #include "progress/HiddenWordsProgress.h"
 #include "play/HiddenWordsPopups.h"
+#include "play/analytics/GameSceneAnalyticsManager.h"
 #include "progress/GameData.h"
 
 void ShowHiddenWordInfoPopupManager::Awake() {
@@ -41,8 +42,11 @@ void ShowHiddenWordInfoPopupManager::HiddenWordArrived() {
     if (!hiddenwords::EverDiscovered()) {
         hiddenwords::SetDiscovered();
         hiddenwords::OpenFirstDiscovery(imageToShowInPopup);
+        if (auto* analytics = engine::FindInScene<GameSceneAnalyticsManager>(gameObject()))
+            analytics->PlayerDiscoveredFirstHiddenWord();
         return;
     }
     if (_levelCompleted || !hiddenwords::RewardDue(*_gamedata) || hiddenwords::RewardPopupOpen()) return;
+    if (auto* analytics = engine::FindInScene<GameSceneAnalyticsManager>(gameObject())) analytics->PlayerFoundAllHiddenWord();
     hiddenwords::OpenRewardPopup();
 }

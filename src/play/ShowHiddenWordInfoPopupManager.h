@@ -6,6 +6,8 @@
 // popup "PopupHiddenWords" opens (right to left, 0.7 s) unless it is open
 // already: a reward left uncollected opens again with the next word.
 // Nothing opens by itself once the level is complete; the icon still opens it.
+// The scene's analytics, when there, hear of the first discovery and of the
+// reward reached.
 #include <cstdint>
 #include <memory>
 

@@ -56,9 +56,10 @@ struct MatchBoxes {
 };
 
 // The two boxes across the top bar, right of the back button; the parts of
-// the classic header a match has no use for are switched off.
+// the classic header a match has no use for (the hint and hidden-words bar
+// among them) are switched off.
 MatchBoxes BuildBoxes(GameSceneObjects& o) {
-    for (engine::GameObject* unused : {o.levelNumber, o.starCounter, o.title})
+    for (engine::GameObject* unused : {o.levelNumber, o.starCounter, o.title, o.helpBar})
         if (unused) unused->SetActive(false);
     if (engine::GameObject* coins = o.topBar->FindChild("CoinsForAdButton")) coins->SetActive(false);
 
