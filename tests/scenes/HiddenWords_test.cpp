@@ -199,6 +199,20 @@ TEST(HiddenWords, TheIconExplainsUntilAHiddenWordIsFoundThenOpensTheReward) {
     }
 }
 
+TEST(HiddenWords, LevelCompletedWhileTheFaceFliesOpensNothingOverTheWinPopup) {
+    GameSceneFixture game([] { Prepare("Level_5", 1, {}, false); });
+    const std::vector<LevelWord> listed = game.ListedWords();
+    for (std::size_t i = 0; i + 1 < listed.size(); ++i) game.Drag(listed[i]);
+    game.Advance(1.0);
+    game.Drag(game.HiddenWords().front());
+    game.Drag(listed.back());  // the last word before the face lands
+    game.Advance(6.0);
+    ASSERT_EQ(game.TopPopupName(), "PopupVictory");
+    EXPECT_EQ(PopupManager::Instance().activePopups().size(), 1u) << "nothing under or over the win popup";
+    EXPECT_EQ(engine::Preferences::Shared().GetInt(kDiscovered), 0) << "the explanation waits for another word";
+    EXPECT_EQ(Collected(), 1u) << "the word itself still counts";
+}
+
 TEST(HiddenWords, TargetOfZeroIsRefusedAndNeverPays) {
     GameSceneFixture game([] { Prepare("Level_5", 0, {"BOW"}, true); });
     EXPECT_FLOAT_EQ(Fill(kHiddenWordsMeter), 0);
