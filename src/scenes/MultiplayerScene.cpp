@@ -57,7 +57,8 @@ struct MatchBoxes {
 };
 
 // The two boxes across the top bar, right of the back button; the parts of
-// the classic header a match has no use for are switched off.
+// the classic header a match has no use for (the hint and hidden-words bar
+// among them) are switched off.
 MatchBoxes BuildBoxes(GameSceneObjects& o) {
     // A generated match table has no hidden words, and the race has no letter hints.
     for (engine::GameObject* unused : {o.levelNumber, o.starCounter, o.title, o.helpBar})
