@@ -40,6 +40,10 @@ engine::CommandLine MakeAppOptions() {
            "MODE");
     cl.Add("log-level", "debug, info, warning, error or off", "LEVEL");
     cl.Add("language", "play in this language, EN or IT, instead of the English every launch selects", "CODE");
+    cl.Add("remind", "show the reminder with this title on the desktop, start the game if it is clicked, and exit",
+           "TITLE");
+    cl.Add("remind-text", "the reminder's text (with --remind)", "TEXT");
+    cl.Add("opened-by-notification", "the game was started by a click on its reminder");
     return cl;
 }
 

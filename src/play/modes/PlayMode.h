@@ -50,6 +50,12 @@ public:
     // of the colours recorded for them.
     virtual bool RestoresBarsInPlayerColour() const { return false; }
 
+    // --- the service questions ---
+    // The reminder question is asked here the first time (later days ask it anywhere).
+    virtual bool AsksAboutRemindersFirst() const { return false; }
+    // The rating question shows once at most here, not at every level start.
+    virtual bool AsksForRatingOnce() const { return false; }
+
     // --- advertising ---
     // Completed levels between interstitials (and before the first notice).
     virtual int LevelsBeforeInterstitial() const { return 2; }

@@ -7,4 +7,6 @@ void RegisterPopupTemplates() {
     RegisterLoadingPopupTemplate();
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
+    RegisterPopupSettingsTemplate();
+    RegisterServicePopupTemplates();
 }

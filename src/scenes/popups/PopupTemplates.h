@@ -12,3 +12,6 @@ void RegisterMessageBoxPopupTemplate();
 void RegisterLoadingPopupTemplate();
 void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
+void RegisterPopupSettingsTemplate();
+// "PopupPushN", "PopupRating", "PrivacyPopup", "PopupAppTracking".
+void RegisterServicePopupTemplates();
