@@ -43,7 +43,7 @@ namespace {
 using engine::TextAnchor;
 using namespace popuplook;
 
-constexpr engine::Vec2 kCardSize{920, 236};
+constexpr engine::Vec2 kCardSize{920, 250};
 constexpr engine::Color kArcade{0.98f, 0.55f, 0.25f, 1};
 constexpr engine::Color kClassic{0.42f, 0.33f, 0.86f, 1};
 constexpr engine::Color kMatch{0.16f, 0.67f, 0.60f, 1};
@@ -149,9 +149,9 @@ void BuildTitle(engine::GameObject& safeArea) {
 }
 
 void BuildModes(engine::GameObject& safeArea) {
-    engine::GameObject& modes = scenelook::Pinned(safeArea, "Modes", {0.5f, 1}, {0, -680}, {kCardSize.x, 1030});
+    engine::GameObject& modes = scenelook::Pinned(safeArea, "Modes", {0.5f, 1}, {0, -690}, {kCardSize.x, 4 * kCardSize.y + 3 * 34});
     auto& layout = modes.AddComponent<engine::VerticalLayoutGroup>();
-    layout.spacing = 30;
+    layout.spacing = 34;
     layout.childAlignment = TextAnchor::UpperCenter;
     layout.childForceExpandWidth = false;
     layout.childForceExpandHeight = false;

@@ -26,14 +26,14 @@ constexpr float kKnob = 72;
 // object carries the tag the popup tells the switches apart by.
 SwitchButton& SwitchRow(engine::GameObject& card, const std::string& rowName, float top, const char* captionKey,
                         const char* tag, const std::string& glyph) {
-    engine::GameObject& row = FromTop(card, rowName, top, {760, kRowHeight});
+    engine::GameObject& row = FromTop(card, rowName, top, {780, kRowHeight});
     Rounded(row, kSoft, 36);
-    engine::GameObject& icon = Pinned(row, "Icon", {0, 0.5f}, {70, 0}, {70, 70});
+    engine::GameObject& icon = Pinned(row, "Icon", {0, 0.5f}, {40, 0}, {70, 70});
     Text(icon, glyph, 46, kAccent, engine::TextAnchor::MiddleCenter, false);
-    engine::GameObject& caption = Pinned(row, "Caption", {0, 0.5f}, {300, 0}, {380, 90});
+    engine::GameObject& caption = Pinned(row, "Caption", {0, 0.5f}, {140, 0}, {380, 90});
     Text(caption, PopupLocalisedText(captionKey), 44, kInk, engine::TextAnchor::MiddleLeft, true).SetBestFit(true, 30, 44);
 
-    engine::GameObject& object = Pinned(row, tag, {1, 0.5f}, {-110, 0}, kTrack);
+    engine::GameObject& object = Pinned(row, tag, {1, 0.5f}, {-40, 0}, kTrack);
     engine::Image& track = Rounded(object, SwitchButton::kOffColor, kTrack.y / 2);
     track.SetRaycastTarget(true);
     engine::GameObject& on = Pinned(object, "KnobOn", {1, 0.5f}, {-10, 0}, {kKnob, kKnob});
@@ -63,7 +63,7 @@ void BuildPopupSettings(engine::GameObject& root) {
     engine::GameObject& safeArea = root.AddChild(PopupManagerCanvasHelper::kSafeAreaName);
     Fill(safeArea);
 
-    engine::GameObject& card = Card(safeArea, {900, 1300});
+    engine::GameObject& card = Card(safeArea, {900, 1240});
     Badge(card, "\uF013");  // cog
     Text(FromTop(card, "Title", 122, {780, 96}), PopupLocalisedText(keys::POPUP_SETTINGS_TITLE), 60, kInk,
          engine::TextAnchor::MiddleCenter, true)

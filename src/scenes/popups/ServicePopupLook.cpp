@@ -10,7 +10,8 @@
 namespace popuplook {
 
 ServiceCard BuildServiceCard(engine::GameObject& root, const std::string& glyph, const char* titleKey,
-                             const char* descriptionKey, const char* confirmKey, const char* undoKey, float height) {
+                             const char* descriptionKey, const char* confirmKey, const char* undoKey, float height,
+                             float bottomReserved) {
     Fill(root);
     root.AddComponent<PopupManagerCanvasHelper>();
     engine::GameObject& safeArea = root.AddChild(PopupManagerCanvasHelper::kSafeAreaName);
@@ -22,7 +23,7 @@ ServiceCard BuildServiceCard(engine::GameObject& root, const std::string& glyph,
     engine::Label& title = Text(FromTop(card, "Title", 122, {780, 96}), PopupLocalisedText(titleKey), 56, kInk,
                                 engine::TextAnchor::MiddleCenter, true);
     title.SetBestFit(true, 36, 56);
-    engine::Label& description = Text(FromTop(card, "Description", 232, {760, height - 470}),
+    engine::Label& description = Text(FromTop(card, "Description", 232, {760, height - 232 - bottomReserved}),
                                       PopupLocalisedText(descriptionKey), 42, kBody, engine::TextAnchor::MiddleCenter,
                                       false);
     description.SetWrap(true);

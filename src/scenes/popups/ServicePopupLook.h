@@ -23,8 +23,9 @@ struct ServiceCard {
 };
 
 // Keys are of the standard-popup table; an empty undo key makes a one-button card.
+// The text fills the card between the title and the last `bottomReserved` units.
 ServiceCard BuildServiceCard(engine::GameObject& root, const std::string& glyph, const char* titleKey,
                              const char* descriptionKey, const char* confirmKey, const char* undoKey,
-                             float height = 820);
+                             float height = 760, float bottomReserved = 230);
 
 }  // namespace popuplook

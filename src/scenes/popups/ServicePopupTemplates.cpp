@@ -37,7 +37,7 @@ void BuildPopupRating(engine::GameObject& root) {
 void BuildPrivacyPopup(engine::GameObject& root) {
     auto& popup = root.AddComponent<PopupPrivacy>();
     ServiceCard card =
-        BuildServiceCard(root, "\uF132", keys::POPUP_PRIVACY_TITLE, keys::POPUP_PRIVACY_DESC, keys::CONFIRM, "", 900);
+        BuildServiceCard(root, "\uF132", keys::POPUP_PRIVACY_TITLE, keys::POPUP_PRIVACY_DESC, keys::CONFIRM, "", 820, 340);
     // The link sits between the text and the button, underlined in the accent colour.
     engine::GameObject& link = FromBottom(card.card, "PrivacyLink", 230, {600, 90});
     engine::Label& caption = Text(link, PopupLocalisedText(keys::POPUP_PRIVACY_LINK), 44, kAccent,
