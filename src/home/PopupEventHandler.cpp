@@ -30,7 +30,7 @@ void PopupEventHandler::OnConfirmedGenericPopup(Popup& popup) {
         popups.CloseIfOpen(popup, true);
     } else if (tag == Constants::POPUP_INFO_HIDDEN_WORD_FIRST_TIME_TAG) {
         popups.CloseIfOpen(popup, true);
-        popups.OpenPopup(GamePopups::POPUP_HIDDEN_WORD, {.animation = Animation::RigtoToLefet, .duration = 0.7f});
+        popups.OpenPopup(GamePopups::POPUP_HIDDEN_WORD, {.animation = Animation::RigtoToLefet, .duration = kHiddenWordsPopupSeconds});
     } else if (tag == Constants::POPUP_CATEGORY_COMPLETED_TAG) {
         popups.CloseIfOpen(popup, true);
         HomeNavigation::GoTo(Constants::CATEGORY_SCENE, kCategoryListSeconds);

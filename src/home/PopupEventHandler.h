@@ -24,6 +24,7 @@ class PopupEventHandler final : public engine::Component {
 public:
     static constexpr float kLeaveSeconds = 1.0f;
     static constexpr float kCategoryListSeconds = 1.0f;
+    static constexpr float kHiddenWordsPopupSeconds = 0.7f;
 
     // Where leaving the level goes: the scene's play mode's answer, handed by the template.
     std::string leaveDestination = "HomeScene";

@@ -27,4 +27,5 @@ public:
     bool AsksForRatingOnce() const override { return true; }
     // Arcade levels are short: an ad every third.
     int LevelsBeforeInterstitial() const override { return 3; }
+    std::string AnalyticsGameMode() const override { return "Arcade"; }
 };

@@ -1,6 +1,9 @@
 #include "scenes/popups/PopupTemplates.h"
 
+#include "scenes/fx/CoinFlightTemplates.h"
+
 void RegisterPopupTemplates() {
+    RegisterCoinFlightTemplates();
     RegisterPopupGenericTemplate();
     RegisterPopupGenericSingleButtonTemplate();
     RegisterMessageBoxPopupTemplate();
@@ -9,4 +12,10 @@ void RegisterPopupTemplates() {
     RegisterPopupInfoAdsTemplate();
     RegisterPopupSettingsTemplate();
     RegisterServicePopupTemplates();
+    RegisterPopupNoMoneyTemplate();
+    RegisterPopupGetRewardTemplate();
+    RegisterPopupHiddenWordsTemplate();
+    RegisterPopupPlayMultiplayerTemplate();
+    RegisterPopupNicknameTemplate();
+    RegisterPopupMatchMakingTemplate();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Registers the popup framework's templates with Prefabs, under "Popup/<name>":
 // PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup and
-// PopupVictory (a plain stand-in for the full win popup).
+// PopupVictory (a plain stand-in for the full win popup), PopupInfoAds,
+// PopupNoMoney, PopupGetReward, PopupHiddenWords, the match popups, and the
+// coin reward pieces.
 // Safe to call again (the templates are replaced by the same ones).
 void RegisterPopupTemplates();
 
@@ -15,3 +17,9 @@ void RegisterPopupInfoAdsTemplate();
 void RegisterPopupSettingsTemplate();
 // "PopupPushN", "PopupRating", "PrivacyPopup", "PopupAppTracking".
 void RegisterServicePopupTemplates();
+void RegisterPopupNoMoneyTemplate();
+void RegisterPopupGetRewardTemplate();
+void RegisterPopupHiddenWordsTemplate();
+void RegisterPopupPlayMultiplayerTemplate();
+void RegisterPopupNicknameTemplate();
+void RegisterPopupMatchMakingTemplate();
