@@ -44,6 +44,10 @@ engine::CommandLine MakeAppOptions() {
     cl.Add("language", "play in this language, EN or IT, instead of the English every launch selects", "CODE");
     cl.Add("category", "open this category's level (its record name, e.g. Animali); needs --lang it", "NAME");
     cl.Add("lang", "the same as --language, in either case: it or en (Italian also offers the categories)", "CODE");
+    cl.Add("remind", "show the reminder with this title on the desktop, start the game if it is clicked, and exit",
+           "TITLE");
+    cl.Add("remind-text", "the reminder's text (with --remind)", "TEXT");
+    cl.Add("opened-by-notification", "the game was started by a click on its reminder");
     return cl;
 }
 

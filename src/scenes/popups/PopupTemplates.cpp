@@ -11,6 +11,8 @@ void RegisterPopupTemplates() {
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
     RegisterPopupArcadeGameOverTemplate();
+    RegisterPopupSettingsTemplate();
+    RegisterServicePopupTemplates();
     RegisterPopupNoMoneyTemplate();
     RegisterPopupGetRewardTemplate();
     RegisterPopupUnlockCategoryTemplate();
