@@ -9,4 +9,5 @@ void RegisterGameScenes() {
     RegisterHomeScene();
     RegisterGameScene();
     RegisterCalendarScene();
+    RegisterDailyPuzzleScene();
 }

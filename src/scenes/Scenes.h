@@ -9,3 +9,4 @@ void RegisterGameScenes();
 void RegisterHomeScene();
 void RegisterGameScene();
 void RegisterCalendarScene();
+void RegisterDailyPuzzleScene();
