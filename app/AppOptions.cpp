@@ -16,6 +16,7 @@
 #include "locale/LangCode.h"
 #include "services/AnalyticsClient.h"
 #include "services/AnalyticsSupport.h"
+#include "wheel/WheelRandom.h"
 
 engine::CommandLine MakeAppOptions() {
     engine::CommandLine cl;
@@ -34,6 +35,7 @@ engine::CommandLine MakeAppOptions() {
     cl.Add("screen", "headless screen size in pixels (default 1080x1920)", "WxH");
     cl.Add("safe-area", "simulate a notch: insets in pixels from the left, top, right and bottom edges", "L,T,R,B");
     cl.Add("mute", "no sound (headless runs are always silent)");
+    cl.Add("report-first-frame", "in a window: print when the first frame was presented, then quit (bench/first_frame.sh)");
     cl.Add("analytics-url", "also post analytics events to this http(s) collector", "URL");
     cl.Add("no-analytics-consent", "refuse analytics consent: no event is stored or sent");
     cl.Add("ads", "test ad network: fill, nofill, fail, offline or slow (default: the ADS_TEST_MODE setting, else fill)",
@@ -87,6 +89,8 @@ std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& option
         if (seed->empty() || error != std::errc{} || end != seed->data() + seed->size())
             return "--seed takes a whole number, 0 or more (got \"" + *seed + "\")";
         engine::Random::Shared().Seed(value);
+        // The wheel's prizes come from their own generator, seeded from entropy unless told.
+        PelmorGames::PickerWheelUI::WheelRandom::Seed(value);
     }
     if (auto dir = options.Value("data-dir")) {
         if (!engine::DataFolder::Set(*dir)) return "cannot use " + *dir + " as the data folder";
