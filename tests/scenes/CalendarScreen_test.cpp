@@ -14,10 +14,10 @@ namespace {
 using calendarscene::CalendarSceneFixture;
 using calendarscene::kStarCount;
 
-constexpr const char* kYear = "Canvas/SafeArea/MonthHeader/YearLabel";
-constexpr const char* kMonth = "Canvas/SafeArea/MonthHeader/MonthLabel";
-constexpr const char* kLeft = "Canvas/SafeArea/MonthHeader/LeftArrow";
-constexpr const char* kRight = "Canvas/SafeArea/MonthHeader/RightArrow";
+constexpr const char* kYear = "Canvas/SafeArea/CalendarCard/MonthHeader/YearLabel";
+constexpr const char* kMonth = "Canvas/SafeArea/CalendarCard/MonthHeader/MonthLabel";
+constexpr const char* kLeft = "Canvas/SafeArea/CalendarCard/MonthHeader/LeftArrow";
+constexpr const char* kRight = "Canvas/SafeArea/CalendarCard/MonthHeader/RightArrow";
 
 StarUnlockedAnimationManager* Flight() {
     engine::GameObject* effects = CalendarSceneFixture::Find("Canvas/SafeArea/Effects");
