@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarGamePlayData.h"
 #include "calendar/DailyPuzzleStars.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLookup.h"
 #include "engine/time/Time.h"
@@ -9,6 +10,8 @@
 #include "play/DailyPuzzleInitializer.h"
 #include "play/PlayContextBuilder.h"
 #include "progress/GameplayData.h"
+#include "play/modes/PlayMode.h"
+#include "ui/animations/ScreenTranstion.h"
 #include "ui/popups/PopupManager.h"
 
 const PlayContext& DailyPuzzleDataManager::Play() { return ContextFor(playContext, gameObject()); }
@@ -18,9 +21,16 @@ void DailyPuzzleDataManager::Awake() {
     if (DailyPuzzleInitializer* setup = initializer.Get()) {
         date_ = setup->date();
         progress_ = setup->progress();
-        ready_ = true;
+        ready_ = setup->prepared();
     }
     words_ = Play().level.GetNumberOfNonHiddenWordToFind();
+}
+
+void DailyPuzzleDataManager::Start() {
+    if (ready_) return;
+    // Whatever level the record held is not this day's: nothing is saved or recorded, and play goes back.
+    engine::Log::Error("Daily puzzle: no puzzle to play; back to " + Play().mode->LeaveDestination());
+    ScreenTranstion::PerformTransition(Play().mode->LeaveDestination(), kLeaveSeconds);
 }
 
 void DailyPuzzleDataManager::OnEnable() {

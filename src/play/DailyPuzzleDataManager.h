@@ -6,7 +6,8 @@
 // thread) and when the game is paused, loses focus or the scene is left
 // (waited for). On completion the day's calendar stars are recorded at once
 // (DailyPuzzleStars: time and hints), the play record is set for the
-// calendar, and the resume file is removed.
+// calendar, and the resume file is removed. With no puzzle prepared it keeps
+// and records nothing and leads back to the calendar.
 #include <cstdint>
 #include <memory>
 
@@ -21,6 +22,8 @@ struct PlayContext;
 
 class DailyPuzzleDataManager : public engine::Component {
 public:
+    static constexpr float kLeaveSeconds = 0.6f;
+
     std::shared_ptr<const PlayContext> playContext;
     engine::Ref<DailyPuzzleInitializer> initializer;
 
@@ -33,6 +36,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -20,6 +20,7 @@ void DailyPuzzleInitializer::PrepareDailyPuzzle() {
 
     GameplayData& level = ContextFor(playContext, gameObject()).level;
     resumed_ = DailyPuzzleFile::Load(date_, level, progress_);
+    prepared_ = resumed_;
     if (resumed_) return;
     progress_ = {};
     const LangCode language = CurrentLanguage::Get();
@@ -30,4 +31,5 @@ void DailyPuzzleInitializer::PrepareDailyPuzzle() {
     }
     level.Init(DailyPuzzleGenerator::LevelName(date_), std::move(puzzle.table), std::move(puzzle.words),
                DailyPuzzleGenerator::Title(date_, language), 0);
+    prepared_ = true;
 }

@@ -10,7 +10,9 @@
 #include "play/DailyPuzzleFile.h"
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
+#include "engine/storage/Resources.h"
 #include "scenes/CalendarSceneFixture.h"
+#include "support/LogCapture.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -140,6 +142,38 @@ TEST(DailyPuzzleScene, AResumeFileOfAnotherDayOrDamagedStartsTheDayAfresh) {
         EXPECT_TRUE(GameplayData::Shared().WordsFound.empty());
         CalendarSceneFixture::Load("HomeScene");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every built-in resource but the dictionaries.
+class NoDictionaries {
+public:
+    NoDictionaries() {
+        const std::filesystem::path assets = engine::Resources::Root();
+        for (const auto& entry : std::filesystem::directory_iterator(assets))
+            if (entry.path().filename() != "Dictionaries")
+                std::filesystem::create_directory_symlink(entry.path(), root_.Path() / entry.path().filename());
+        engine::Resources::SetRoot(root_.Path());
+    }
+    ~NoDictionaries() { engine::Resources::ResetRoot(); }
+
+private:
+    testsupport::TempFolder root_;
+};
+
+TEST(DailyPuzzleScene, WithNoPuzzleToMakeNothingIsKeptAndPlayGoesBack) {
+    CalendarSceneFixture screen(2024, 3, 15);
+    NoDictionaries missing;
+    testsupport::LogCapture log(engine::LogLevel::Error);
+    CalendarSceneFixture::Load("DailyPuzzleScene");
+    screen.Advance(1.5);
+    EXPECT_EQ(screen.ActiveScene(), "CalendarScene");
+    EXPECT_TRUE(log.Has("Daily puzzle: no puzzle to play", engine::LogLevel::Error));
+    EXPECT_FALSE(std::filesystem::exists(screen.DataFolder() / "dailyLevel-15-3-2024"));
+    EXPECT_FALSE(std::filesystem::exists(screen.DataFolder() / "15-3-2024"));
 }
 
 }  // namespace
