@@ -13,4 +13,6 @@ public:
     void AfterCompletionAnimation() const override;
     void NextAfterWin() const override;
     std::string LeaveDestination() const override;
+    // Its completions are told apart from the classic levels'.
+    std::string AnalyticsGameMode() const override { return "Daily"; }
 };
