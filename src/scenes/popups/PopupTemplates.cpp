@@ -7,4 +7,5 @@ void RegisterPopupTemplates() {
     RegisterLoadingPopupTemplate();
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
+    RegisterWheelOfLuckPopupTemplate();
 }

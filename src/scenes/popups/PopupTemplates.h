@@ -12,3 +12,4 @@ void RegisterMessageBoxPopupTemplate();
 void RegisterLoadingPopupTemplate();
 void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
+void RegisterWheelOfLuckPopupTemplate();
