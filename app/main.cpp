@@ -1,6 +1,7 @@
 // letterloom: the game. It opens a window unless told to run headless;
 // headless runs have no window or audio device and a fixed 1/60 s step, and
 // --control or --script drive them line by line (docs/automation.md).
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -65,7 +66,18 @@ void Shutdown() {
     engine::ui::Shutdown();
 }
 
+// One line for bench/first_frame.sh: the wall-clock time of the first present
+// (its launcher subtracts the time it started the process) and the time since main.
+void ReportFirstFrame(const engine::Window& window, std::chrono::system_clock::time_point mainEntered) {
+    const auto presented = window.firstPresented();
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(presented.time_since_epoch());
+    const double sinceMain = std::chrono::duration<double, std::milli>(presented - mainEntered).count();
+    std::printf("first-frame unix_ns=%lld since_main_ms=%.1f\n", static_cast<long long>(sinceEpoch.count()), sinceMain);
+    std::fflush(stdout);
+}
+
 int RunLetterloom(int argc, char** argv) {
+    const auto mainEntered = std::chrono::system_clock::now();
     engine::CommandLine options = MakeAppOptions();
     if (!options.Parse(argc, argv)) {
         std::fprintf(stderr, "letterloom: %s\n\n%s", options.error().c_str(), options.Help("letterloom").c_str());
@@ -142,6 +154,9 @@ int RunLetterloom(int argc, char** argv) {
         }
     } else if (options.Has("control")) {
         status = RunCommands(std::cin);
+    } else if (window && options.Has("report-first-frame")) {
+        while (window->framesDrawn() == 0 && !app.QuitRequested()) window->Turn(false);
+        ReportFirstFrame(*window, mainEntered);
     } else if (window) {
         window->Run();
     } else {

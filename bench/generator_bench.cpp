@@ -1,11 +1,19 @@
 // What a generated table costs: the arcade and the match build theirs before
 // the first frame. Words come from the shipped English dictionary; each
 // benchmark reports the median and 99th percentile per table and the share of
-// tables that placed every word (the rest dropped a word after fresh tables).
+// tables that placed every word (the rest ran out of search budget or could
+// never hold their words).
+//
+// BM_WordSetsFile times the sets of the file named by LETTERLOOM_WORD_SETS
+// (one set a line, words split by spaces): bench/peers/compare.sh hands the
+// same file to a peer generator.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,16 +62,8 @@ std::vector<std::vector<std::string>> WordSets(std::size_t count, std::size_t ma
     return sets;
 }
 
-void BM_GetGridWithWord(benchmark::State& state) {
-    const auto rows = static_cast<std::int32_t>(state.range(0));
-    const auto columns = static_cast<std::int32_t>(state.range(1));
-    const auto count = static_cast<std::size_t>(state.range(2));
-    const auto maxLength = static_cast<std::size_t>(state.range(3));
-    const std::vector<std::vector<std::string>> sets = WordSets(count, maxLength);
-    if (sets.empty()) {
-        state.SkipWithError("no dictionary words (assets/Dictionaries/EnDictionary.txt)");
-        return;
-    }
+void TimeTables(benchmark::State& state, const std::vector<std::vector<std::string>>& sets, std::int32_t rows,
+                std::int32_t columns) {
     engine::Log::SetLevel(engine::LogLevel::Error);  // dropped words would time the terminal
     engine::Random random(7);
     std::vector<double> micros;
@@ -76,7 +76,7 @@ void BM_GetGridWithWord(benchmark::State& state) {
         const auto stop = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(grid);
         micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-        complete += grid.words.size() == words.size();
+        complete += grid.Complete() && grid.words.size() == words.size();
     }
     std::ranges::sort(micros);
     auto percentile = [&](double p) { return micros[std::min(micros.size() - 1, static_cast<std::size_t>(p * micros.size()))]; };
@@ -85,8 +85,43 @@ void BM_GetGridWithWord(benchmark::State& state) {
     state.counters["all_placed"] = static_cast<double>(complete) / static_cast<double>(micros.size());
 }
 
+void BM_GetGridWithWord(benchmark::State& state) {
+    const std::vector<std::vector<std::string>> sets =
+        WordSets(static_cast<std::size_t>(state.range(2)), static_cast<std::size_t>(state.range(3)));
+    if (sets.empty()) {
+        state.SkipWithError("no dictionary words (assets/Dictionaries/EnDictionary.txt)");
+        return;
+    }
+    TimeTables(state, sets, static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
+}
+
+void BM_WordSetsFile(benchmark::State& state) {
+    const char* file = std::getenv("LETTERLOOM_WORD_SETS");
+    std::vector<std::vector<std::string>> sets;
+    if (file != nullptr) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::vector<std::string> set;
+            for (std::string word; words >> word;) set.push_back(word);
+            if (!set.empty()) sets.push_back(std::move(set));
+        }
+    }
+    if (sets.empty()) {
+        state.SkipWithError("set LETTERLOOM_WORD_SETS to a file of word sets (bench/peers/compare.sh)");
+        return;
+    }
+    TimeTables(state, sets, static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
+}
+
 // rows, columns, words, longest word
+// The arcade's first and last shapes, the match, and two dense tables that
+// random placement alone rarely finishes.
 BENCHMARK(BM_GetGridWithWord)->Args({7, 7, 4, 5})->Args({10, 11, 8, 8})->Args({10, 11, 10, 10})
+    ->Args({6, 6, 8, 5})->Args({10, 10, 20, 6})
     ->ArgNames({"rows", "cols", "words", "len"})->Unit(benchmark::kMicrosecond);
+// rows, columns of the sets in LETTERLOOM_WORD_SETS
+BENCHMARK(BM_WordSetsFile)->Args({10, 11})->Args({6, 6})->Args({10, 10})->ArgNames({"rows", "cols"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -168,6 +168,7 @@ bool Window::Turn(bool mayWait) {
     w.renderer->SetFrameOffset(static_cast<int>(offset.x), static_cast<int>(offset.y));
     ui::RequestDraw();
     app.Step(static_cast<float>(dt));
+    if (drawn_ == 0) firstPresented_ = std::chrono::system_clock::now();
     ++stepped_;
     ++drawn_;
     if (!w.vsync) {

@@ -15,6 +15,7 @@
 //
 // Haptics::shakeRequested: the window shakes the presented picture by a few
 // pixels for about the requested time (ScreenShake); headless only logs it.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,6 +59,10 @@ public:
 
     // Runs frames until the application asks to quit.
     void Run();
+    // Wall-clock time just after the first frame was presented (epoch when
+    // none has been yet); before the loop's pacing sleep, so start-up
+    // benchmarks see when the picture was handed to the display.
+    std::chrono::system_clock::time_point firstPresented() const { return firstPresented_; }
     // One turn of the loop: events, then a frame if anything moves. `mayWait`
     // lets an idle loop sleep until an event (at most `idleWaitMs`).
     // Returns true when a frame was stepped.
@@ -73,6 +78,7 @@ private:
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
     long stepped_ = 0, drawn_ = 0;
+    std::chrono::system_clock::time_point firstPresented_{};
 };
 
 class Headless final : public Backend {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioProbe.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
@@ -81,7 +82,10 @@ AudioMode AudioDevice::Open(AudioOptions options) {
         Log::Info("audio: muted, running silent");
         return mode_;
     }
-    bool opened = TryOpenMixer();
+    // No card and no server: the default drivers would only fail, slowly.
+    const bool tryDevice = audio::MayHaveSoundOutput(audio::CurrentProbeInputs());
+    if (!tryDevice) Log::Info("audio: no sound card or server found; using the dummy driver");
+    bool opened = tryDevice && TryOpenMixer();
     if (!opened) {
         // No usable device (or SDL_AUDIODRIVER names a missing one): mix into nothing.
         overrodeDriver_ = SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

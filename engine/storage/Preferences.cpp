@@ -134,7 +134,7 @@ void Preferences::Change(std::string_view key, Value value) {
         values_.emplace(std::string(key), std::move(value));
     }
     dirty_ = true;
-    WriteLocked();
+    WriteThroughLocked();
 }
 
 bool Preferences::HasKey(std::string_view key) const {
@@ -148,7 +148,7 @@ void Preferences::DeleteKey(std::string_view key) {
     if (it == values_.end()) return;
     values_.erase(it);
     dirty_ = true;
-    WriteLocked();
+    WriteThroughLocked();
 }
 
 void Preferences::DeleteAll() {
@@ -156,7 +156,7 @@ void Preferences::DeleteAll() {
     if (values_.empty() && !dirty_) return;
     values_.clear();
     dirty_ = true;
-    WriteLocked();
+    WriteThroughLocked();
 }
 
 bool Preferences::Save() {
@@ -167,6 +167,20 @@ bool Preferences::Save() {
 bool Preferences::HasUnsavedChanges() const {
     std::lock_guard lock(mutex_);
     return dirty_;
+}
+
+void Preferences::WriteThroughLocked() {
+    if (batches_ == 0) WriteLocked();  // else written when the batch ends
+}
+
+Preferences::WriteBatch::WriteBatch(Preferences& prefs) : prefs_(prefs) {
+    std::lock_guard lock(prefs_.mutex_);
+    ++prefs_.batches_;
+}
+
+Preferences::WriteBatch::~WriteBatch() {
+    std::lock_guard lock(prefs_.mutex_);
+    if (--prefs_.batches_ == 0 && prefs_.dirty_) prefs_.WriteLocked();
 }
 
 bool Preferences::WriteLocked() {

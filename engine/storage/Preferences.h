@@ -62,6 +62,20 @@ public:
 
     // Writes pending changes; true when nothing is left pending.
     bool Save();
+
+    // While one lives, changes are kept in memory and written once when the
+    // last one ends (Save, Open and the destructor still write at once) (the launch sets a handful of keys; one write instead of
+    // one each keeps them off the path to the first frame).
+    class WriteBatch {
+    public:
+        explicit WriteBatch(Preferences& prefs);
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+
+    private:
+        Preferences& prefs_;
+    };
     bool HasUnsavedChanges() const;
 
     // Every key and value in key order, as stored (for the automation dump).
@@ -73,6 +87,7 @@ private:
     void Load();
     void Change(std::string_view key, Value value);
     bool WriteLocked();
+    void WriteThroughLocked();
     nlohmann::ordered_json ToJsonLocked() const;
     const Value* FindLocked(std::string_view key) const;
 
@@ -80,6 +95,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    int batches_ = 0;  // live WriteBatch objects
 };
 
 }  // namespace engine

@@ -3,6 +3,13 @@
 // random cell and direction where it fits and crosses earlier words only on
 // equal letters, then the empty cells get random letters.
 //
+// Each placement is uniform over the placements that fit (as drawing
+// direction, column and row until one fits would give), found by a few cheap
+// draws among the in-table placements first. When a word has no room left the
+// generator backtracks over the earlier words' placements, so dense tables
+// are still finished; a search that runs out of its budget, or words that can
+// never fit, end with those words left out and named in GeneratedGrid::dropped.
+//
 // The generator labels its eight placement steps with the Direction values,
 // but the steps are its own (value 0 runs along a row to the right, 2 down a
 // column, ...; see PlacementStep): the cells of a placed word, not the label,
@@ -18,10 +25,15 @@
 #include "puzzle/LetterTable.h"
 #include "puzzle/LevelWord.h"
 
-// A generated table and its words in placement order (the level's word order).
+// A generated table and its placed words in the order they were given (the
+// level's word order). `dropped` names, upper-cased, the words that found no
+// place: callers that need every word check Complete().
 struct GeneratedGrid {
     LetterTable table;
     std::vector<LevelWord> words;
+    std::vector<std::string> dropped;
+
+    bool Complete() const { return dropped.empty(); }
 };
 
 class ArcadeModeLevelGeneratorUitility {
@@ -30,11 +42,16 @@ public:
 
     // Filler letters, the same for every language.
     static constexpr std::u16string_view kRandomLetters = u"ABCDEFGHILMNOPQRSTUVZ";
-    // Random draws a word gets before the table is started afresh, and fresh
-    // tables before a word that still finds no place is dropped: earlier words
-    // can block every long-enough line, and generation must end regardless.
+    // Cheap random draws a word gets before every placement that fits is
+    // listed, and the placements the backtracking search in list-length order
+    // may try before it starts over, tightest word first, for at most that
+    // many fit tests (earlier words can block every long-enough line, and
+    // generation must end in bounded time regardless: a few milliseconds).
+    static constexpr int kQuickDraws = 64;
+    static constexpr int kSearchBudget = 400;
+    static constexpr std::int64_t kDenseSearchChecks = 1'000'000;
+    // Draws a caller's own rejection loop may give one word (the level tools').
     static constexpr int kMaxAttemptsPerWord = 400;
-    static constexpr int kMaxTables = 16;
 
     struct Step {
         std::int32_t row = 0;
@@ -47,8 +64,8 @@ public:
 
     // Places every word, upper-cased, in a table of x rows and y columns, each
     // listed as Visibile; then fills the table. A word that cannot be placed
-    // (empty, longer than the table, or blocked in every fresh table) is left
-    // out with a warning.
+    // (empty, longer than the table, or no room found within the search
+    // budget) is left out with a warning and listed in `dropped`.
     static GeneratedGrid GetGridWithWord(const std::vector<std::string>& words, std::int32_t x, std::int32_t y,
                                          engine::Random& random = engine::Random::Shared());
     // The same, each word carrying its own status.

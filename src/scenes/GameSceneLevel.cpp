@@ -28,6 +28,7 @@
 #include "play/StarLabelManager.h"
 #include "play/StarParticleEmitterManager.h"
 #include "play/TitleLabelManager.h"
+#include "play/analytics/GameSceneAnalyticsManager.h"
 #include "play/WordCrosserManager.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "play/WordsDisplayer.h"
@@ -86,6 +87,7 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     sounds.playContext = context;
     sounds.starAnimationManager = &stars;
     managers.AddComponent<VibrationManager>();
+    managers.AddComponent<GameSceneAnalyticsManager>().playContext = context;
     auto& opening = managers.AddComponent<OpeniningAnimation>();
     for (engine::GameObject* popIn : {o.topBar, o.title, o.gridPanel, o.wordListPanel})
         if (popIn) opening.objectsToPopIn.emplace_back(popIn);

@@ -10,6 +10,7 @@
 #include "locale/LocalisationManager.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
+#include "rewards/GetRewardPopupManager.h"
 #include "services/AnalyticsManager.h"
 #include "settings/ConstantsPlayerPrefs.h"
 #include "settings/PelmorUtility.h"
@@ -95,6 +96,11 @@ void WheelOfLuckShowManager::SavePrizeIndex(const WheelPiece& prize) {
 }
 
 void WheelOfLuckShowManager::ShowPrize(const WheelPiece& piece) {
-    (void)piece;
-    PopupManager::Instance().OpenPopup(GamePopups::POPUP_GET_REWARD, {.animation = Animation::BottomUp, .duration = 0.7f});
+    auto* prize = dynamic_cast<GetRewardPopupManager*>(
+        PopupManager::Instance().OpenPopup(GamePopups::POPUP_GET_REWARD, {.animation = Animation::BottomUp, .duration = 0.7f}));
+    if (!prize) {
+        engine::Log::Error("Wheel of luck: the prize popup could not be opened (the prize is credited)");
+        return;
+    }
+    prize->SetReward(piece.Icon.path, piece.Amount);
 }

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/storage/Resources.h"
 #include "puzzle/DirectionUtility.h"
 #include "puzzle/LetterText.h"
 #include "support/LogCapture.h"
@@ -255,6 +258,8 @@ TEST(ArcadeGeneratorTable, AWordLongerThanTheTableIsDroppedWithALogLine) {
     EXPECT_EQ(grid.words[1].Word, "DOG");
     EXPECT_TRUE(log.Contains("ELEPHANTS"));
     EXPECT_TRUE(log.Contains("dropped"));
+    EXPECT_FALSE(grid.Complete());
+    EXPECT_EQ(grid.dropped, (std::vector<std::string>{"ELEPHANTS", ""}));
 }
 
 TEST(ArcadeGeneratorTable, WordsThatCannotAllFitEndWithTheRestPlaced) {
@@ -265,6 +270,8 @@ TEST(ArcadeGeneratorTable, WordsThatCannotAllFitEndWithTheRestPlaced) {
     EXPECT_LT(grid.words.size(), 4u);
     EXPECT_FALSE(grid.words.empty());
     EXPECT_TRUE(log.Contains("finds no place"));
+    EXPECT_FALSE(grid.Complete());
+    EXPECT_EQ(grid.words.size() + grid.dropped.size(), 4u);  // every word is either placed or named
     for (const LevelWord& word : grid.words) EXPECT_EQ(Spelled(grid.table, word), word.Word);
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) EXPECT_NE(grid.table(x, y), 0);
@@ -277,6 +284,7 @@ TEST(ArcadeGeneratorTable, AnEmptyTableDropsEveryWord) {
     EXPECT_TRUE(grid.words.empty());
     EXPECT_EQ(grid.table.Rows(), 0);
     EXPECT_TRUE(log.Contains("CAT"));
+    EXPECT_EQ(grid.dropped, (std::vector<std::string>{"CAT"}));
 }
 
 TEST(ArcadeGeneratorTable, RandomDirectionFromAGivenSourceIsReplayable) {
@@ -289,6 +297,123 @@ TEST(ArcadeGeneratorTable, RandomDirectionFromAGivenSourceIsReplayable) {
         seen.insert(static_cast<int>(a));
     }
     EXPECT_EQ(seen.size(), 9u);
+}
+
+// ---- dense tables and the shapes the game uses -----------------------------
+
+// Checks a generated table as a player would meet it: every word spelled along
+// a straight run, in list order, no empty cell.
+void ExpectWholeTable(const GeneratedGrid& grid, const std::vector<std::string>& words, int rows, int columns) {
+    ASSERT_TRUE(grid.Complete()) << grid.dropped.front();
+    ASSERT_EQ(grid.words.size(), words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        ASSERT_EQ(grid.words[i].Word, LetterText::ToUtf8(U(words[i])));
+        ASSERT_TRUE(IsStraightRun(grid.words[i])) << grid.words[i].Word;
+        ASSERT_EQ(Spelled(grid.table, grid.words[i]), grid.words[i].Word);
+    }
+    for (int x = 0; x < rows; ++x)
+        for (int y = 0; y < columns; ++y) ASSERT_NE(grid.table(x, y), 0);
+}
+
+TEST(ArcadeGeneratorSearch, TablesThatOnlyOneTilingFillsAreFinished) {
+    // Words of distinct letters that cover the table exactly: random draws alone
+    // almost never find the tiling, a search always does.
+    struct Case {
+        const char* what;
+        int rows, columns;
+        std::vector<std::string> words;
+    } const cases[] = {
+        {"three rows of three", 3, 3, {"ABC", "DEF", "GHI"}},
+        {"four rows of four", 4, 4, {"ABCD", "EFGH", "IJKL", "MNOP"}},
+        {"a short word listed before the long ones", 3, 5, {"KLM", "ABCDE", "FGHIJ", "NO"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::set<std::pair<float, float>> firstWordStarts;
+        for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+            engine::Random random(seed);
+            const GeneratedGrid grid = Generator::GetGridWithWord(c.words, c.rows, c.columns, random);
+            ExpectWholeTable(grid, c.words, c.rows, c.columns);
+            firstWordStarts.insert({grid.words[0].CoordinatesdInGrid[0].x, grid.words[0].CoordinatesdInGrid[0].y});
+        }
+        EXPECT_GT(firstWordStarts.size(), 1u);  // still random: not one fixed arrangement
+    }
+}
+
+TEST(ArcadeGeneratorSearch, ATableThatCannotHoldTheWordsEndsAndNamesWhatIsMissing) {
+    // Ten words of two letters each, no letter shared, need 20 cells; 4 x 4 has 16.
+    const std::vector<std::string> words = {"AB", "CD", "EF", "GH", "IJ", "KL", "MN", "OP", "QR", "ST"};
+    engine::Random random(3);
+    const GeneratedGrid grid = Generator::GetGridWithWord(words, 4, 4, random);
+    EXPECT_FALSE(grid.Complete());
+    EXPECT_EQ(grid.words.size() + grid.dropped.size(), words.size());
+    EXPECT_GE(grid.dropped.size(), 2u);
+    for (const LevelWord& word : grid.words) EXPECT_EQ(Spelled(grid.table, word), word.Word);
+}
+
+TEST(ArcadeGeneratorSearch, EveryDirectionIsDrawnForALoneWord) {
+    std::map<std::pair<int, int>, int> steps;
+    for (std::uint64_t seed = 1; seed <= 800; ++seed) {
+        engine::Random random(seed);
+        const GeneratedGrid grid = Generator::GetGridWithWord({"WORD"}, 10, 11, random);
+        ASSERT_TRUE(grid.Complete());
+        const auto& cells = grid.words[0].CoordinatesdInGrid;
+        const engine::Vec2 step = cells[1] - cells[0];
+        ++steps[{static_cast<int>(step.x), static_cast<int>(step.y)}];
+    }
+    ASSERT_EQ(steps.size(), 8u);
+    for (const auto& [step, count] : steps) EXPECT_GT(count, 50) << step.first << "," << step.second;
+}
+
+std::vector<std::string> Dictionary(std::string_view path) {
+    std::vector<std::string> words;
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text) return words;
+    std::string word;
+    for (char c : *text + ",") {
+        if (c == ',') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\xEF' && c != '\xBB' && c != '\xBF') {
+            word += c;
+        }
+    }
+    return words;
+}
+
+TEST(ArcadeGeneratorSearch, EveryShapeTheGamePlaysPlacesAllItsWordsForTenThousandSeeds) {
+    // The arcade's levels (words, longest word, table) and the match.
+    struct Shape {
+        int words, longest, rows, columns;
+    } const shapes[] = {{4, 5, 7, 7}, {4, 6, 8, 8}, {4, 7, 9, 9}, {5, 8, 10, 10},
+                        {5, 9, 10, 11}, {5, 10, 10, 11}, {8, 8, 10, 11}};
+    for (const char* language : {"Dictionaries/EnDictionary", "Dictionaries/ItaDictionary"}) {
+        const std::vector<std::string> dictionary = Dictionary(language);
+        ASSERT_GT(dictionary.size(), 100u) << language;
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(shape.rows) + "x" +
+                         std::to_string(shape.columns) + " " + std::to_string(shape.words) + " words");
+            std::vector<std::string> fitting;
+            for (const std::string& w : dictionary) {
+                const std::size_t length = LetterText::ToUtf16(w).size();
+                if (length >= 3 && length <= static_cast<std::size_t>(shape.longest)) fitting.push_back(w);
+            }
+            ASSERT_GE(fitting.size(), static_cast<std::size_t>(shape.words));
+            engine::Random picker(99);
+            std::size_t complete = 0;
+            constexpr std::uint64_t kSeeds = 10000;
+            for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+                std::vector<std::string> words;
+                for (int i = 0; i < shape.words; ++i)
+                    words.push_back(fitting[static_cast<std::size_t>(picker.Range(0, static_cast<int>(fitting.size())))]);
+                engine::Random random(seed);
+                const GeneratedGrid grid = Generator::GetGridWithWord(words, shape.rows, shape.columns, random);
+                complete += grid.Complete() && grid.words.size() == words.size();
+                if (seed % 1000 == 0) ExpectWholeTable(grid, words, shape.rows, shape.columns);
+            }
+            EXPECT_EQ(complete, kSeeds);
+        }
+    }
 }
 
 }  // namespace

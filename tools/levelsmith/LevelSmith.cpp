@@ -85,7 +85,7 @@ void TakeCompatible(const std::vector<std::u16string>& pool, std::int32_t count,
 // nothing when a word finds no place within the generator's attempt budget.
 std::optional<GeneratedGrid> Place(const std::vector<Placement>& words, std::int32_t rows, std::int32_t columns,
                                    engine::Random& random) {
-    GeneratedGrid grid{LetterTable(rows, columns), {}};
+    GeneratedGrid grid{LetterTable(rows, columns), {}, {}};
     for (const Placement& word : words) {
         bool placed = false;
         for (int attempt = 0; attempt < Generator::kMaxAttemptsPerWord && !placed; ++attempt) {

@@ -24,4 +24,5 @@ public:
     bool TitleShowsArcadeLevel() const override { return true; }
     // Arcade levels are short: an ad every third.
     int LevelsBeforeInterstitial() const override { return 3; }
+    std::string AnalyticsGameMode() const override { return "Arcade"; }
 };

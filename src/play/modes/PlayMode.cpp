@@ -1,7 +1,10 @@
 #include "play/modes/PlayMode.h"
 
 #include "engine/core/Math.h"
+#include "engine/storage/Preferences.h"
 #include "progress/Constants.h"
+#include "progress/GameData.h"
+#include "settings/ConstantsPlayerPrefs.h"
 #include "ui/animations/ScreenTranstion.h"
 #include "ui/popups/GamePopups.h"
 #include "ui/popups/PopupManager.h"
@@ -13,4 +16,10 @@ void PlayMode::OpenWinPopup() {
 
 void PlayMode::FadeToNextScene(const std::string& scene) {
     ScreenTranstion::PerformTransition(scene, kNextSceneSeconds, engine::Color::White());
+}
+
+int PlayMode::AnalyticsLevelNumber() const { return GameData::Shared().Classic().LevelsCompleted(); }
+
+int PlayMode::MatchesPlayed() {
+    return engine::Preferences::Shared().GetInt(ConstantsPlayerPrefs::MULTIPLAYER_MATCH_PLAYED);
 }

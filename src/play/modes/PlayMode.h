@@ -49,6 +49,16 @@ public:
     // A resumed level's bars are redrawn in the local player's colour instead
     // of the colours recorded for them.
     virtual bool RestoresBarsInPlayerColour() const { return false; }
+    // The scene is a match against the bot: closing the match's entry popup
+    // there leaves for home instead of only closing it.
+    virtual bool PlaysMatch() const { return false; }
+
+    // --- analytics ---
+    // The "game_mode" of the levels this scene reports completed.
+    virtual std::string AnalyticsGameMode() const { return "Normal"; }
+    // The level number the scene's events carry, read when the scene starts:
+    // the player's completed classic levels unless the mode counts otherwise.
+    virtual int AnalyticsLevelNumber() const;
 
     // --- advertising ---
     // Completed levels between interstitials (and before the first notice).
@@ -59,6 +69,8 @@ public:
     static void OpenWinPopup();
 
 protected:
+    // Matches the player has finished ("MULTIPLAYER_MATCHPLAYED").
+    static int MatchesPlayed();
     // The next button's scene change: a 2 s fade through white.
     static void FadeToNextScene(const std::string& scene);
 };

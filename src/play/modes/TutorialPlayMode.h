@@ -18,4 +18,7 @@ public:
     void AfterCompletionAnimation() const override;
     void NextAfterWin() const override;
     std::string LeaveDestination() const override;
+    // Reported as its scene always was: a "Normal" level numbered by the matches
+    // played (neither the classic nor the arcade count is the tutorial's).
+    int AnalyticsLevelNumber() const override { return MatchesPlayed(); }
 };

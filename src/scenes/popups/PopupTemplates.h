@@ -1,7 +1,9 @@
 #pragma once
 // Registers the popup framework's templates with Prefabs, under "Popup/<name>":
 // PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup and
-// PopupVictory (a plain stand-in for the full win popup).
+// PopupVictory (a plain stand-in for the full win popup), PopupInfoAds,
+// PopupNoMoney, PopupGetReward, PopupHiddenWords, the match popups, and the
+// coin reward pieces.
 // Safe to call again (the templates are replaced by the same ones).
 void RegisterPopupTemplates();
 
@@ -12,4 +14,10 @@ void RegisterMessageBoxPopupTemplate();
 void RegisterLoadingPopupTemplate();
 void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
+void RegisterPopupNoMoneyTemplate();
+void RegisterPopupGetRewardTemplate();
+void RegisterPopupHiddenWordsTemplate();
+void RegisterPopupPlayMultiplayerTemplate();
+void RegisterPopupNicknameTemplate();
+void RegisterPopupMatchMakingTemplate();
 void RegisterWheelOfLuckPopupTemplate();

@@ -18,6 +18,8 @@ struct GenericSingleButtonOptions {
     std::string tag = {};
     std::string title = {};
     std::string description = {};
+    // Taken for the question popup's sake and ignored: there is one button.
+    bool confirmationPopup = false;
     bool closeButtonActive = false;
     // Without a picture the picture element is removed.
     std::shared_ptr<const engine::Texture2D> picture = {};

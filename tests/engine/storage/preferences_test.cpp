@@ -90,6 +90,47 @@ TEST_F(PreferencesTest, EveryChangeIsOnDiskAtOnce) {
     EXPECT_FALSE(prefs.HasUnsavedChanges());
 }
 
+TEST_F(PreferencesTest, ABatchWritesItsChangesOnceWhenTheLastBatchEnds) {
+    Preferences prefs(File());
+    prefs.SetInt("FirstStart", 1);
+    auto onDisk = [this] { return Preferences(File()).Snapshot(); };
+    {
+        Preferences::WriteBatch outer(prefs);
+        prefs.SetInt("FirstStart", 2);
+        {
+            Preferences::WriteBatch inner(prefs);
+            prefs.SetString("UserNickname", "Ada");
+            prefs.DeleteKey("FirstStart");
+        }
+        EXPECT_EQ(onDisk(), (nlohmann::ordered_json{{"FirstStart", 1}})) << "still inside the outer batch";
+        EXPECT_TRUE(prefs.HasUnsavedChanges());
+        EXPECT_EQ(prefs.GetString("UserNickname"), "Ada");  // reads see the change at once
+    }
+    EXPECT_EQ(onDisk(), (nlohmann::ordered_json{{"UserNickname", "Ada"}}));
+    EXPECT_FALSE(prefs.HasUnsavedChanges());
+}
+
+TEST_F(PreferencesTest, SaveInsideABatchWritesAndAFailedBatchWriteStaysPending) {
+    Preferences prefs(File());
+    {
+        Preferences::WriteBatch batch(prefs);
+        prefs.SetInt("MusicOn", 1);
+        EXPECT_TRUE(prefs.Save());  // an explicit save is not held back
+        EXPECT_EQ(Preferences(File()).GetInt("MusicOn"), 1);
+    }
+    {
+        FaultGuard guard({WriteStep::Rename, WriteFault::Fail});
+        LogCapture log;
+        {
+            Preferences::WriteBatch batch(prefs);
+            prefs.SetInt("MusicOn", 0);
+        }
+        EXPECT_TRUE(prefs.HasUnsavedChanges());
+    }
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(Preferences(File()).GetInt("MusicOn"), 0);
+}
+
 TEST_F(PreferencesTest, UnchangedValuesAndAbsentKeysWriteNothing) {
     Preferences prefs(File());
     prefs.SetInt("switchVibration", 1);
