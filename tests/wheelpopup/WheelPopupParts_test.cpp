@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "WheelPopupFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "settings/BasicSettings.h"
 #include "wheelpopup/SpinIconAnimationManager.h"
 
 namespace {
@@ -79,6 +81,30 @@ TEST_F(WheelPopupTest, TheLightsSwingToThirtyDegreesAndBack) {
     EXPECT_NEAR(leftMin, -30, 1);
     EXPECT_NEAR(rightMax, 30, 1);
     EXPECT_GT(popup.lightSx->transform().localRotation(), -29) << "and back again";
+}
+
+TEST_F(WheelPopupTest, TheWheelTicksAloudOnlyWithSoundEffectsOn) {
+    for (const bool effects : {true, false}) {
+        SCOPED_TRACE(effects ? "effects on" : "effects off");
+        BasicSettings::SetSoundEffectsEnable(effects);
+        GameData::Shared().Wheel().SetWheelNumberOfIterationLeft(6);
+        WheelOfLuckPopup& popup = OpenWheel();
+        engine::AudioSource* tick = popup.Wheel()->audioSource.Get();
+        ASSERT_NE(tick, nullptr);
+        ASSERT_NE(tick->clip(), nullptr) << "the tick sound is one of our assets";
+        Tap(popup.buttonSpin->gameObject());
+        int framesTicking = 0;
+        for (int i = 0; i < 300; ++i) {
+            Tick();
+            if (tick->isPlaying()) ++framesTicking;
+        }
+        EXPECT_EQ(framesTicking > 0, effects);
+        Seconds(1);
+        PopupManager::Instance().CloseCurrentActivePopup(true);  // the prize
+        PopupManager::Instance().CloseCurrentActivePopup(true);  // the wheel
+        Seconds(1.5);
+    }
+    BasicSettings::SetSoundEffectsEnable(true);
 }
 
 TEST_F(WheelPopupTest, ClosingDestroysThePopupOnce) {
