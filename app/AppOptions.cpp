@@ -16,6 +16,7 @@
 #include "locale/LangCode.h"
 #include "services/AnalyticsClient.h"
 #include "services/AnalyticsSupport.h"
+#include "wheel/WheelRandom.h"
 
 engine::CommandLine MakeAppOptions() {
     engine::CommandLine cl;
@@ -89,6 +90,8 @@ std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& option
         if (seed->empty() || error != std::errc{} || end != seed->data() + seed->size())
             return "--seed takes a whole number, 0 or more (got \"" + *seed + "\")";
         engine::Random::Shared().Seed(value);
+        // The wheel's prizes come from their own generator, seeded from entropy unless told.
+        PelmorGames::PickerWheelUI::WheelRandom::Seed(value);
     }
     if (auto dir = options.Value("data-dir")) {
         if (!engine::DataFolder::Set(*dir)) return "cannot use " + *dir + " as the data folder";

@@ -7,6 +7,7 @@
 #include "engine/core/SceneLookup.h"
 #include "progress/Constants.h"
 #include "ui/animations/ScreenTranstion.h"
+#include "ui/popups/GamePopups.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupEvents.h"
 #include "ui/popups/PopupManager.h"
@@ -18,7 +19,14 @@ void PopupEventHandler::OnEnable() {
 void PopupEventHandler::OnDisable() { answers_.Clear(); }
 
 void PopupEventHandler::OnConfirmedGenericPopup(Popup& popup) {
-    if (popup.TagGeneric() == PopupInfoAds::kTag) {
+    const std::string& tag = popup.TagGeneric();
+    if (tag == Constants::POPUP_INFO_HIDDEN_WORDS) {
+        PopupManager::Instance().CloseCurrentActivePopup(true);
+    } else if (tag == Constants::POPUP_INFO_HIDDEN_WORD_FIRST_TIME_TAG) {
+        PopupManager::Instance().CloseCurrentActivePopup(true);
+        PopupManager::Instance().OpenPopup(GamePopups::POPUP_HIDDEN_WORD,
+                                           {.animation = Animation::RigtoToLefet, .duration = kHiddenWordsPopupSeconds});
+    } else if (tag == PopupInfoAds::kTag) {
         PopupManager::Instance().CloseCurrentActivePopup(true);
         PelmorBannerAd::Banner().Show(false, BannerPosition::Bottom);
         if (auto* pacing = engine::FindInScene<InterstitialAdManager>(gameObject())) pacing->ShowInterstitial();

@@ -15,6 +15,8 @@ public:
     static constexpr const char* CATEGORY_SCENE = "CategoryScene";
     static constexpr const char* ARCADE_SCENE = "GameArcadeScene";
     static constexpr const char* MULTIPLAYER_SCENE = "MultiplayerScene";
+    static constexpr const char* CALENDAR_SCENE = "CalendarScene";
+    static constexpr const char* DAILY_PUZZLE_SCENE = "DailyPuzzleScene";
 
     // Popups opened by name (the popup manager takes them typed: GamePopups,
     // and PopupConstants for the generic two).

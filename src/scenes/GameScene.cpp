@@ -11,6 +11,7 @@
 #include "play/PlayContextBuilder.h"
 #include "play/modes/ClassicPlayMode.h"
 #include "progress/Constants.h"
+#include "scenes/GameSceneHelp.h"
 #include "scenes/GameSceneLevel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneLook.h"
@@ -83,5 +84,6 @@ void RegisterGameScene() {
                           AddClassicLevelSetup(scene, play);
                           GameSceneObjects objects = BuildGameSceneLayout(scene, *play);
                           AttachClassicLevel(objects, play);
+                          AttachHelpAndHiddenWords(objects, play);
                       });
 }

@@ -14,13 +14,17 @@
 //         BackButton            Button (round, chevron icon "Icon")
 //         LevelNumber           pill: "Label" (the number), "Caption" ("Level")
 //         StarCounter           pill: "Label" (the number), "Icon" (a star)
-//       Title                   Label: the level's theme, upper case
+//       Title                   Label: the level's theme, upper case, between the two buttons:
+//       HelpBar                 the band of the title
+//         HiddenWordsButton     pill: "HiddenWordIcon" (its round "Meter"), "Label" ("3/20")
+//         HelpButton            pill: "LightBulbIcon", "Price" (coin and "Label"), "HintCount"
 //       GridArea                the free band between the header and the word list
 //         GridPanel             GridAreaFitter; "Shadow*" layers, then:
 //           Grid                white panel, GridLayoutGroup, GridGenerator,
 //                               AdjustGridLayoutCellSize, GridUIConfiguration,
 //                               GridUtility; its cells "Cell_<row>_<column>"
 //           WordComposer        the live word just above the table: "Slot", "Label" (empty)
+//           Compliment          a praise over the live word's place: "Label" (empty)
 //       LineDrawer              the bar layer (moved under Grid when the cells are built)
 //       WordListPanel           "Shadow*" layers, then:
 //         WordList              white panel, VerticalLayoutGroup; rows "Row1".."Row3"
@@ -46,6 +50,15 @@ inline constexpr const char* BackButton = "BackButton";
 inline constexpr const char* LevelNumber = "LevelNumber";
 inline constexpr const char* StarCounter = "StarCounter";
 inline constexpr const char* Title = "Title";
+inline constexpr const char* HelpBar = "HelpBar";
+inline constexpr const char* HelpButton = "HelpButton";
+inline constexpr const char* LightBulbIcon = "LightBulbIcon";
+inline constexpr const char* Price = "Price";
+inline constexpr const char* HintCount = "HintCount";
+inline constexpr const char* HiddenWordsButton = "HiddenWordsButton";
+inline constexpr const char* HiddenWordIcon = "HiddenWordIcon";
+inline constexpr const char* Meter = "Meter";
+inline constexpr const char* Compliment = "Compliment";
 inline constexpr const char* WordComposer = "WordComposer";
 inline constexpr const char* GridArea = "GridArea";
 inline constexpr const char* GridPanel = "GridPanel";
@@ -71,6 +84,10 @@ struct GameSceneObjects {
     engine::GameObject* levelNumber = nullptr;
     engine::GameObject* starCounter = nullptr;
     engine::GameObject* title = nullptr;
+    engine::GameObject* helpBar = nullptr;
+    engine::GameObject* helpButton = nullptr;
+    engine::GameObject* hiddenWordsButton = nullptr;
+    engine::GameObject* compliment = nullptr;
     engine::GameObject* wordComposer = nullptr;
     engine::GameObject* gridPanel = nullptr;
     engine::GameObject* grid = nullptr;

@@ -1,5 +1,6 @@
 // The top of "GameScene": the back button, the level number and the star
-// counter on one bar, and the level's title under it.
+// counter on one bar, and under it the level's title between the
+// hidden-words button (left) and the help button (right).
 #include "ads/CoinsForAdButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -23,6 +24,14 @@ namespace names = GameSceneNames;
 constexpr float kPillHeight = 96;
 constexpr Vec2 kLevelPillSize{300, kPillHeight};
 constexpr Vec2 kStarPillSize{212, kPillHeight};
+// The title's band holds a button at each end and the title between them.
+constexpr Vec2 kHelpPillSize{216, kPillHeight};
+constexpr float kTitleInset = kHelpPillSize.x + 24;
+constexpr float kIconSize = 80;       // the round icon at the left of each pill
+constexpr float kIconInset = 8;
+constexpr float kMeterRing = 10;      // the hidden-words meter's width round its icon
+constexpr engine::Color kMeterTrack{0.88f, 0.86f, 0.97f, 1};
+constexpr engine::Color kCoin{1.0f, 0.74f, 0.20f, 1};
 
 // A white face over a soft shadow, filling `object`; returns the face.
 engine::Image& RaisedFace(engine::GameObject& object, float radius) {
@@ -101,6 +110,77 @@ void BuildCoinsForAd(engine::GameObject& bar) {
     pill.AddComponent<CoinsForAdButton>();
 }
 
+// The round icon at the left end of a pill.
+engine::GameObject& PillIcon(engine::GameObject& pill, const char* name) {
+    return scenelook::Pinned(pill, name, {0, 0.5f}, {kIconInset, 0}, {kIconSize, kIconSize});
+}
+
+engine::Button& PillButton(engine::GameObject& pill, engine::Image& face) {
+    face.SetRaycastTarget(true);
+    engine::Button& button = pill.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&face);
+    engine::ColorBlock colors;
+    colors.pressedColor = {0.86f, 0.85f, 0.93f, 1};
+    button.SetColors(colors);
+    return button;
+}
+
+// The hidden words: an eye in a ring that fills towards the reward, and the count.
+void BuildHiddenWordsButton(engine::GameObject& bar, GameSceneObjects& objects) {
+    engine::GameObject& pill = scenelook::Pinned(bar, names::HiddenWordsButton, {0, 0.5f}, {0, 0}, kHelpPillSize);
+    PillButton(pill, RaisedFace(pill, kPillHeight * 0.5f));
+    engine::GameObject& icon = PillIcon(pill, names::HiddenWordIcon);
+    popuplook::Disc(icon, kMeterTrack);
+    engine::GameObject& meter = icon.AddChild(names::Meter);
+    popuplook::Fill(meter);
+    engine::Image& fill = popuplook::Disc(meter, popuplook::kAccent);
+    fill.SetType(engine::ImageType::Filled);
+    fill.SetFillMethod(engine::FillMethod::Radial360);
+    fill.SetFillOrigin(engine::FillOrigin::RadialTop);
+    fill.SetFillClockwise(true);
+    fill.SetFillAmount(0);
+    engine::GameObject& inner = popuplook::Centred(icon, "Inner", {kIconSize - 2 * kMeterRing, kIconSize - 2 * kMeterRing});
+    popuplook::Disc(inner, popuplook::kCard);
+    engine::GameObject& glyph = inner.AddChild(names::Icon);
+    popuplook::Fill(glyph);
+    popuplook::Text(glyph, "\uF06E", 34, popuplook::kAccent, TextAnchor::MiddleCenter, false);  // an eye
+    engine::Label& count = PartLabel(pill, names::Label, 0, 1, kIconInset + kIconSize + 4, 18, 40, popuplook::kInk,
+                                     TextAnchor::MiddleCenter);
+    count.SetBestFit(true, 24, 40);
+    objects.hiddenWordsButton = &pill;
+}
+
+// The letter hint: a light bulb, and the price in coins or the free hints held.
+void BuildHelpButton(engine::GameObject& bar, GameSceneObjects& objects) {
+    engine::GameObject& pill = scenelook::Pinned(bar, names::HelpButton, {1, 0.5f}, {0, 0}, kHelpPillSize);
+    PillButton(pill, RaisedFace(pill, kPillHeight * 0.5f));
+    engine::GameObject& bulb = PillIcon(pill, names::LightBulbIcon);
+    popuplook::Disc(bulb, popuplook::kAccent);
+    engine::GameObject& glyph = bulb.AddChild(names::Icon);
+    popuplook::Fill(glyph);
+    popuplook::Text(glyph, "\uF0EB", 44, scenelook::kStar, TextAnchor::MiddleCenter, false);  // lightbulb
+
+    const float textLeft = kIconInset + kIconSize + 4;
+    engine::GameObject& price = pill.AddChild(names::Price);
+    engine::RectTransform& p = price.transform();
+    p.SetAnchors({0, 0}, {1, 1});
+    p.SetOffsetMin({textLeft, 0});
+    p.SetOffsetMax({-14, 0});
+    engine::GameObject& coin = scenelook::Pinned(price, "Coin", {0, 0.5f}, {2, 0}, {44, 44});
+    popuplook::Disc(coin, kCoin);
+    engine::GameObject& mark = coin.AddChild(names::Icon);
+    popuplook::Fill(mark);
+    popuplook::Text(mark, "\uF155", 28, engine::Color::White(), TextAnchor::MiddleCenter, false);  // a dollar
+    engine::Label& amount = PartLabel(price, names::Label, 0, 1, 50, 0, 40, popuplook::kInk, TextAnchor::MiddleCenter);
+    amount.SetBestFit(true, 24, 40);
+
+    engine::Label& hints = PartLabel(pill, names::HintCount, 0, 1, textLeft, 14, 40, popuplook::kAccent,
+                                     TextAnchor::MiddleCenter);
+    hints.SetBestFit(true, 24, 40);
+    pill.FindChild(names::HintCount)->SetActive(false);
+    objects.helpButton = &pill;
+}
+
 }  // namespace
 
 void BuildHeader(engine::GameObject& safeArea, GameSceneObjects& objects) {
@@ -111,7 +191,13 @@ void BuildHeader(engine::GameObject& safeArea, GameSceneObjects& objects) {
     BuildCoinsForAd(bar);
     objects.topBar = &bar;
 
-    engine::GameObject& title = scenelook::TopBand(safeArea, names::Title, kTitleTop, kTitleHeight, kSideMargin);
+    engine::GameObject& helpBar = scenelook::TopBand(safeArea, names::HelpBar, kTitleTop, kTitleHeight, kSideMargin);
+    BuildHiddenWordsButton(helpBar, objects);
+    BuildHelpButton(helpBar, objects);
+    objects.helpBar = &helpBar;
+
+    engine::GameObject& title =
+        scenelook::TopBand(safeArea, names::Title, kTitleTop, kTitleHeight, kSideMargin + kTitleInset);
     engine::Label& titleLabel = popuplook::Text(title, "", 72, popuplook::kInk, TextAnchor::MiddleCenter, true);
     titleLabel.SetWrap(false);
     titleLabel.SetBestFit(true, 40, 72);

@@ -33,6 +33,7 @@ constexpr float kTableRadius = 36;
 
 constexpr engine::Vec2 kComposerSlot{600, 96};
 constexpr engine::Color kComposerSlotColor{1, 1, 1, 0.55f};
+constexpr engine::Color kComplimentColor{0.95f, 0.55f, 0.10f, 1};  // a warm orange over the lavender
 
 constexpr float kRowHeight = 76;
 constexpr float kRowSpacing = 10;
@@ -58,6 +59,22 @@ void BuildComposer(engine::GameObject& panel, GameSceneObjects& objects) {
     label.SetWrap(false);
     label.SetBestFit(true, 32, 64);
     objects.wordComposer = &composer;
+}
+
+// A praise shows where the live word does: a new drag clears it before the live word appears.
+void BuildCompliment(engine::GameObject& panel, GameSceneObjects& objects) {
+    engine::GameObject& compliment = panel.AddChild(names::Compliment);
+    engine::RectTransform& t = compliment.transform();
+    t.SetAnchors({0, 1}, {1, 1});
+    t.SetPivot({0.5f, 0});
+    t.SetAnchoredPosition({0, kComposerGap});
+    t.SetSizeDelta({0, kComposerHeight});
+    engine::GameObject& text = compliment.AddChild(names::Label);
+    popuplook::Fill(text);
+    engine::Label& label = popuplook::Text(text, "", 68, kComplimentColor, engine::TextAnchor::MiddleCenter, true);
+    label.SetWrap(false);
+    label.SetBestFit(true, 36, 68);
+    objects.compliment = &compliment;
 }
 
 }  // namespace
@@ -105,6 +122,7 @@ void BuildTable(engine::GameObject& safeArea, GameSceneObjects& objects, PlayCon
     play.grid = &queries;
 
     BuildComposer(panel, objects);
+    BuildCompliment(panel, objects);
 
     // The bar layer; the generator moves it under the table when it builds the cells.
     engine::GameObject& bars = safeArea.AddChild(names::LineDrawer);

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/MultiplayerScene.h"
 #include "scenes/fx/PlayFxTemplates.h"
 #include "scenes/popups/PopupTemplates.h"
 
@@ -8,4 +9,6 @@ void RegisterGameScenes() {
     RegisterPlayFxTemplates();
     RegisterHomeScene();
     RegisterGameScene();
+    RegisterMultiplayerScene();
+    RegisterCalendarScene();
 }

@@ -293,7 +293,8 @@ TEST_F(ClassicProgressTest, WhatASceneSavesAndAdvancesIsItsModesChoiceNotItsName
         {"GameScene", std::make_shared<ArcadePlayMode>(), false, false},
         {"GameScene", std::make_shared<TutorialPlayMode>(), false, true},
         {"GameScene", std::make_shared<CategoryPlayMode>(), false, true},
-        {"GameScene", std::make_shared<MatchPlayMode>(), false, true},
+        // A match leaves the classic level alone: it is no classic step.
+        {"GameScene", std::make_shared<MatchPlayMode>(), false, false},
         {"Stage", std::make_shared<ClassicPlayMode>(), true, true},
     };
     for (const auto& c : cases) {

@@ -24,12 +24,13 @@ struct Answers {
     bool titleShowsArcadeLevel;
     bool numberShowsCategoryLevel;
     bool barsInPlayerColour;
+    bool playsMatch = false;
 };
 
 Answers AnswersOf(const PlayMode& mode) {
     return {std::string(mode.Name()),       mode.KeepsLevelInPlayFile(),     mode.AdvancesClassicLevel(),
             mode.LeaveDestination(),        mode.TitleShowsArcadeLevel(),    mode.NumberShowsCategoryLevel(),
-            mode.RestoresBarsInPlayerColour()};
+            mode.RestoresBarsInPlayerColour(), mode.PlaysMatch()};
 }
 
 void ExpectAnswers(const PlayMode& mode, const Answers& expected, const std::string& what) {
@@ -41,15 +42,16 @@ void ExpectAnswers(const PlayMode& mode, const Answers& expected, const std::str
     EXPECT_EQ(got.titleShowsArcadeLevel, expected.titleShowsArcadeLevel) << what << ": title";
     EXPECT_EQ(got.numberShowsCategoryLevel, expected.numberShowsCategoryLevel) << what << ": level number";
     EXPECT_EQ(got.barsInPlayerColour, expected.barsInPlayerColour) << what << ": restored bars";
+    EXPECT_EQ(got.playsMatch, expected.playsMatch) << what << ": a match";
 }
 
-// Only the classic level lives in "levelData.json"; only the arcade leaves
-// the classic progress alone; only a category leaves for the category list.
+// Only the classic level lives in "levelData.json"; the arcade and the match
+// leave the classic progress alone; only a category leaves for the category list.
 const Answers kClassic{"classic", true, true, "HomeScene", false, false, false};
 const Answers kCategory{"category", false, true, "CategoryScene", false, true, false};
 const Answers kArcade{"arcade", false, false, "HomeScene", true, false, false};
 const Answers kTutorial{"tutorial", false, true, "HomeScene", false, false, false};
-const Answers kMatch{"match", false, true, "HomeScene", false, false, true};
+const Answers kMatch{"match", false, false, "HomeScene", false, false, true, true};
 const Answers kUnlisted{"unlisted", false, true, "HomeScene", false, false, false};
 
 TEST(PlayModes, EachModeAnswersForItsWayOfPlaying) {

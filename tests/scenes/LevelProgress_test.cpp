@@ -62,6 +62,9 @@ void SaveLevelInProgress(const std::string& levelName, std::size_t found, std::v
     ASSERT_TRUE(GameDataUtility::SaveLevelData());
 }
 
+// A player who has found a hidden word before: no first-discovery explanation
+// opens over the level (that one is covered with the hidden words' own tests).
+void MetHiddenWordsBefore() { engine::Preferences::Shared().SetInt("HiddenWordDiscovered", 1); }
 
 struct Counter {
     Counter() {
@@ -79,6 +82,7 @@ TEST(ResumedLevel, RedrawsItsFindsAndNeedsOnlyTheRest) {
     std::vector<engine::Color> colours;
     int resumedStars = 0;
     GameSceneFixture game([&] {
+        MetHiddenWordsBefore();
         SaveLevelInProgress(name, 3, colours);
         resumedStars = GameplayData::Shared().StarsGained;
     });
@@ -118,6 +122,7 @@ TEST(ResumedLevel, RedrawsItsFindsAndNeedsOnlyTheRest) {
 
 TEST(HiddenWord, FoundTwiceShowsTheAlreadyFoundToast) {
     GameSceneFixture game([] {
+        MetHiddenWordsBefore();
         GameData& data = GameData::Shared();
         data.Classic().SetCurrentLevelName(FirstLevelWith(4));
         ASSERT_TRUE(GameDataUtility::SaveGameData());

@@ -17,6 +17,7 @@ constexpr auto kClips = std::to_array<Clip>({
     {"SFX/ButtonClick", "short soft wooden click (buttons)", ButtonClick},
     {"SFX/ButtonClickDing", "click answered by a small glass bell (confirm)", ButtonClickDing},
     {"SFX/LetterSelect", "tiny quiet tick, one per letter cell touched", LetterSelect},
+    {"SFX/WheelTick", "dry plastic tap with a short knock, one per wheel piece passing the pointer", WheelTick},
     {"SFX/WordFound", "bright rising C-E-G chime (word found)", WordFound},
     {"SFX/WrongWord", "dull, muffled low buzz (not a word)", WrongWord},
     {"SFX/Wrong", "soft marimba falling a third (the opponent found a word)", Wrong},

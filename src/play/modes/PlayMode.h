@@ -49,6 +49,9 @@ public:
     // A resumed level's bars are redrawn in the local player's colour instead
     // of the colours recorded for them.
     virtual bool RestoresBarsInPlayerColour() const { return false; }
+    // The scene is a match against the bot: closing the match's entry popup
+    // there leaves for home instead of only closing it.
+    virtual bool PlaysMatch() const { return false; }
 
     // --- analytics ---
     // The "game_mode" of the levels this scene reports completed.

@@ -4,4 +4,5 @@ void RegisterPlayFxTemplates() {
     RegisterFlyingStarTemplate();
     RegisterStarParticleBurstTemplate();
     RegisterCompletionFaceTemplate();
+    RegisterHelpFacesTemplates();
 }

@@ -6,6 +6,10 @@
 //                            star counter (a ParticleBurst, nothing playing)
 //   "Play/CompletionFace"    a happy colour emoji face filling its parent cell,
 //                            a different one at random each time
+//   "Play/HelpFace"          the hint's face, flying from the light bulb to a
+//                            letter (carries MoveToPositionAnimation)
+//   "Play/HiddenWordFace"    a found hidden word's face, flying to its icon
+//                            (carries PopAnMoveToPositionAnimation)
 // Safe to call again (the templates are replaced by the same ones).
 void RegisterPlayFxTemplates();
 
@@ -13,11 +17,14 @@ void RegisterPlayFxTemplates();
 void RegisterFlyingStarTemplate();
 void RegisterStarParticleBurstTemplate();
 void RegisterCompletionFaceTemplate();
+void RegisterHelpFacesTemplates();
 
 namespace PlayFx {
 inline constexpr const char* kFlyingStar = "Play/FlyingStar";
 inline constexpr const char* kStarParticleBurst = "Play/StarParticleBurst";
 inline constexpr const char* kCompletionFace = "Play/CompletionFace";
+inline constexpr const char* kHelpFace = "Play/HelpFace";
+inline constexpr const char* kHiddenWordFace = "Play/HiddenWordFace";
 // The star picture, an in-memory SVG sprite.
 inline constexpr const char* kStarSprite = "Play/Star";
 }  // namespace PlayFx

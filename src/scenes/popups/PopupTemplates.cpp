@@ -12,4 +12,8 @@ void RegisterPopupTemplates() {
     RegisterPopupInfoAdsTemplate();
     RegisterPopupNoMoneyTemplate();
     RegisterPopupGetRewardTemplate();
+    RegisterPopupHiddenWordsTemplate();
+    RegisterPopupPlayMultiplayerTemplate();
+    RegisterPopupNicknameTemplate();
+    RegisterPopupMatchMakingTemplate();
 }

@@ -2,7 +2,8 @@
 // Registers the popup framework's templates with Prefabs, under "Popup/<name>":
 // PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup and
 // PopupVictory (a plain stand-in for the full win popup), PopupInfoAds,
-// PopupNoMoney and PopupGetReward, and the coin reward pieces.
+// PopupNoMoney, PopupGetReward, PopupHiddenWords, the match popups, and the
+// coin reward pieces.
 // Safe to call again (the templates are replaced by the same ones).
 void RegisterPopupTemplates();
 
@@ -15,3 +16,7 @@ void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
 void RegisterPopupNoMoneyTemplate();
 void RegisterPopupGetRewardTemplate();
+void RegisterPopupHiddenWordsTemplate();
+void RegisterPopupPlayMultiplayerTemplate();
+void RegisterPopupNicknameTemplate();
+void RegisterPopupMatchMakingTemplate();

@@ -22,7 +22,8 @@ TEST(Catalogue, EveryEffectTheGamePlaysHasARecipe) {
 }
 
 TEST(Catalogue, HoldsExactlyTheGameResourcesEachOnce) {
-    std::set<std::string> expected{"Music/MainMusic"};
+    // Besides the effects: the music, and the wheel's tick, which the wheel plays by its resource.
+    std::set<std::string> expected{"Music/MainMusic", "SFX/WheelTick"};
     for (std::string_view name : kEffectResources) expected.insert("SFX/" + std::string(name));
 
     std::set<std::string> listed;

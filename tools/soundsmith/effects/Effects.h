@@ -10,6 +10,7 @@ Signal PopupClose();
 Signal ButtonClick();
 Signal ButtonClickDing();
 Signal LetterSelect();
+Signal WheelTick();
 
 // Words and matches
 Signal WordFound();

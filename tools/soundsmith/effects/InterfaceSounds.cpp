@@ -59,4 +59,15 @@ Signal LetterSelect() {
     return sound;
 }
 
+Signal WheelTick() {
+    // The wheel's flapper slapping a peg: a dry plastic tap with a short knock under it,
+    // heard a few dozen times a spin, so short and quiet.
+    Signal sound = Click(2200.0, 0.03, 41);
+    Signal knock = Tone(Waveform::Sine, Pitch::Fixed(520.0), 0.04, kEffectRate);
+    ApplyStrike(knock, 0.001, 0.012);
+    MixInto(sound, knock, 0.0, 0.5f);
+    FinishEffect(sound, 0.05, -15.0);
+    return sound;
+}
+
 }  // namespace soundsmith::effects

@@ -1,0 +1,48 @@
+#include "play/ShowHiddenWordInfoPopupManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneLookup.h"
+#include "events/EventManager.h"
+#include "play/HiddenWordFoundEmojiAniamationManager.h"
+#include "progress/HiddenWordsProgress.h"
+#include "play/HiddenWordsPopups.h"
+#include "progress/GameData.h"
+
+void ShowHiddenWordInfoPopupManager::Awake() {
+    _gamedata = &GameData::Shared();
+    _numberOfHiddenWords = static_cast<std::int32_t>(_gamedata->Rewards().HiddenWordsFound().size());
+}
+
+void ShowHiddenWordInfoPopupManager::OnEnable() {
+    _subscriptions.Add(EventManager::UsedDidCompleteLevel, [this] { _levelCompleted = true; });
+    ListenToFaces();
+}
+
+void ShowHiddenWordInfoPopupManager::Start() {
+    if (!faceAnimation) faceAnimation = engine::FindInScene<HiddenWordFoundEmojiAniamationManager>(gameObject());
+    ListenToFaces();
+}
+
+void ShowHiddenWordInfoPopupManager::OnDisable() {
+    _subscriptions.Clear();
+    _arrivals.Reset();
+}
+
+void ShowHiddenWordInfoPopupManager::ListenToFaces() {
+    if (_arrivals.Active()) return;
+    if (HiddenWordFoundEmojiAniamationManager* faces = faceAnimation.Get())
+        _arrivals = faces->ListenToWordFullyCompleted([this] { HiddenWordArrived(); });
+}
+
+void ShowHiddenWordInfoPopupManager::HiddenWordArrived() {
+    // The record's count, not a count of arrivals: it empties when the reward
+    // is collected, so the next reward is due at the target again.
+    _numberOfHiddenWords = static_cast<std::int32_t>(_gamedata->Rewards().HiddenWordsFound().size());
+    if (!hiddenwords::EverDiscovered()) {
+        hiddenwords::SetDiscovered();
+        hiddenwords::OpenFirstDiscovery(imageToShowInPopup);
+        return;
+    }
+    if (_levelCompleted || !hiddenwords::RewardDue(*_gamedata) || hiddenwords::RewardPopupOpen()) return;
+    hiddenwords::OpenRewardPopup();
+}
