@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
-#include "ads/AdMobInitialization.h"
-#include "ads/PelmorAdRewardPool.h"
-#include "ads/network/AdNetworkService.h"
 #include "ads/network/TestAdCard.h"
-#include "ads/network/TestAdNetwork.h"
 #include "engine/ui/Image.h"
 #include "progress/GameDataUtility.h"
 #include "play/arcade/ArcadeWordDisplayer.h"
@@ -103,19 +99,6 @@ TEST(ArcadeRun, ThreeLevelsGrowOneTargetAtATimeWithTheStarsCarried) {
         game.Advance(kOpeningSeconds);
     }
     EXPECT_EQ(GameplayData::Shared().Table->Rows(), 10) << "level 4";
-}
-
-// The test network on the frames, with one rewarded ad loading.
-std::shared_ptr<TestAdNetwork> NetworkWithARewardedAd() {
-    std::shared_ptr<TestAdNetwork> network = AdNetworkService::UseTestNetwork(TestAdMode::Fill);
-    PelmorAdRewardPool::Pool().Initialise(AdMobInitialization::kRewardedUnitId);
-    PelmorAdRewardPool::Pool().AddNewAdToPool();
-    return network;
-}
-
-engine::GameObject* InTopPopup(const char* name) {
-    Popup* popup = GameSceneFixture::TopPopup();
-    return popup ? popup->gameObject().FindInDescendants(name) : nullptr;
 }
 
 // Plays every listed word of the level in play and waits for the next level.

@@ -16,6 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdMobInitialization.h"
+#include "ads/PelmorAdRewardPool.h"
+#include "ads/network/AdNetworkService.h"
+#include "ads/network/TestAdCard.h"
+#include "ads/network/TestAdNetwork.h"
 #include "boot/GameStartUpConfiguration.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchSteps.h"
@@ -65,6 +70,34 @@ inline std::string Upper(std::string text) {
 // A save file as JSON; null when it is missing or does not parse.
 inline nlohmann::json ReadJson(const std::filesystem::path& path) {
     return nlohmann::json::parse(engine::ReadTextFile(path).value_or("null"), nullptr, false);
+}
+
+// Our test network on the frames, with `ads` rewarded ads loading into the pool.
+inline std::shared_ptr<TestAdNetwork> NetworkWithARewardedAd(int ads = 1) {
+    std::shared_ptr<TestAdNetwork> network = AdNetworkService::UseTestNetwork(TestAdMode::Fill);
+    PelmorAdRewardPool::Pool().Initialise(AdMobInitialization::kRewardedUnitId);
+    for (int i = 0; i < ads; ++i) PelmorAdRewardPool::Pool().AddNewAdToPool();
+    return network;
+}
+
+// A descendant of the top popup, by name.
+inline engine::GameObject* InTopPopup(const char* name) {
+    Popup* popup = PopupManager::IsCreated() ? PopupManager::Instance().CurrentActivePopup() : nullptr;
+    return popup ? popup->gameObject().FindInDescendants(name) : nullptr;
+}
+
+// Taps `button`, watches the rewarded ad it shows to its end and closes it.
+template <typename Fixture>
+inline void WatchAdFrom(Fixture& game, TestAdNetwork& network, engine::GameObject& button) {
+    game.Tap(button);
+    game.Frames(2);
+    TestAdCard* card = network.ShownCard();
+    ASSERT_NE(card, nullptr) << "no ad on screen";
+    game.Advance(network.timing().countdownSeconds + 0.2);
+    card = network.ShownCard();
+    ASSERT_NE(card, nullptr);
+    card->Close();
+    game.Frames(3);
 }
 
 class GameSceneFixture {
