@@ -76,6 +76,10 @@ public:
     void UndiscoverLetterHintUsed();
     void UserDidFoundAHiddenWord(const LevelWord& word);
     void UserDidColletectHiddenWordsReward();
+    // Takes the selected category's price and unlocks it, once: a locked
+    // category the coins cover; anything else changes nothing (logged).
+    // Both files are saved at once.
+    void UserDidUnlockCategory();
 
     // The saved form ("gamedata.json"), keys in the order of GameDataKeys().
     nlohmann::ordered_json ToJson() const;

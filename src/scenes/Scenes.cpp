@@ -11,6 +11,7 @@ void RegisterGameScenes() {
     RegisterGameScene();
     RegisterArcadeScene();
     RegisterTutorialScene();
+    RegisterGameCategoryScene();
     RegisterMultiplayerScene();
     RegisterCalendarScene();
 }

@@ -10,4 +10,5 @@ void RegisterHomeScene();
 void RegisterGameScene();
 void RegisterArcadeScene();
 void RegisterTutorialScene();
+void RegisterGameCategoryScene();
 void RegisterCalendarScene();

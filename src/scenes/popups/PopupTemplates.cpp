@@ -11,10 +11,14 @@ void RegisterPopupTemplates() {
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
     RegisterPopupArcadeGameOverTemplate();
+    RegisterPopupSettingsTemplate();
+    RegisterServicePopupTemplates();
     RegisterPopupNoMoneyTemplate();
     RegisterPopupGetRewardTemplate();
+    RegisterPopupUnlockCategoryTemplate();
     RegisterPopupHiddenWordsTemplate();
     RegisterPopupPlayMultiplayerTemplate();
     RegisterPopupNicknameTemplate();
     RegisterPopupMatchMakingTemplate();
+    RegisterPopupMultiplayerVictoryTemplate();
 }
