@@ -43,6 +43,7 @@
 #include "progress/GameLaunch.h"
 #include "progress/GameplayData.h"
 #include "puzzle/LevelWord.h"
+#include "rewards/WinPopupManager.h"
 #include "scenes/Scenes.h"
 #include "support/GridTestScene.h"
 #include "support/TempFolder.h"
@@ -242,6 +243,15 @@ public:
     static std::string TopPopupName() {
         Popup* popup = TopPopup();
         return popup ? popup->gameObject().Name() : "";
+    }
+    // Lets the win popup's stars (and any gift) finish, so its next button is there.
+    static void WaitForWinPopupDone(double atMostSeconds = 30) {
+        for (double t = 0; t < atMostSeconds; t += 0.1) {
+            Popup* popup = TopPopup();
+            WinPopupManager* win = popup ? popup->gameObject().GetComponent<WinPopupManager>() : nullptr;
+            if (!win || win->state() == WinPopupManager::State::Done) return;
+            Advance(0.1);
+        }
     }
     static std::string ActiveScene() { return engine::SceneManager::Instance().ActiveSceneName(); }
 

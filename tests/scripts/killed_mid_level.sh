@@ -17,6 +17,7 @@ KILLS = 24
 WRITE_DELAY = 0.25  # seconds: a find older than this is on disk
 GRID = "@Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_"
 NEXT = "@Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext"
+COLLECT = "@Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/GiftView/ButtonGetCoins"
 # Opens once after two completed levels; with no ads to fill, its confirm shows nothing.
 ADS_NOTICE = "@Canvas/PopupPanel/PopupInfoAds/SafeArea/Frame/Card/ButtonConfirm"
 RATING_NOT_NOW = "@Canvas/PopupPanel/PopupRating/SafeArea/Frame/Card/Buttons/Row/ButtonUndo"
@@ -112,7 +113,10 @@ try:
             completes = len(todo) == 1
             finds.append((time.monotonic(), level["levelName"], word[KEY("Word")], completes))
             if completes:
-                game.send("seconds 4")
+                game.send("seconds 12")  # the stars fly into the bar before the next button comes
+                # A full star bar opens its gift first: its coins are collected.
+                if game.answer(f"tap {COLLECT}"):
+                    game.send("seconds 9")
                 game.send(f"tap {NEXT}")
                 game.send("seconds 2.5")
                 if game.answer(f"tap {ADS_NOTICE}"):
