@@ -66,6 +66,7 @@ TEST(ArcadeRun, ThreeLevelsGrowOneTargetAtATimeWithTheStarsCarried) {
         EXPECT_EQ(level.levelName, "Random Level");
         EXPECT_EQ(level.StarsGained, stars) << "the run's stars start the level";
         EXPECT_EQ(game.Text(kStarLabel), std::to_string(stars));
+        EXPECT_EQ(game.Text(kTitle), "Level " + std::to_string(n + 1));
         ButtonTimerBehaviour* timer = Countdown();
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->maxTimer, levels[n].seconds);
