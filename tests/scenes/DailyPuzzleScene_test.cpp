@@ -10,6 +10,7 @@
 #include "play/DailyPuzzleFile.h"
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
+#include "rewards/WinPopupManager.h"
 #include "engine/storage/Resources.h"
 #include "scenes/CalendarSceneFixture.h"
 #include "support/LogCapture.h"
@@ -89,7 +90,14 @@ TEST(DailyPuzzleScene, TodayIsPlayedFromTheCalendarAndItsStarsComeBack) {
 
     engine::GameObject* next = Descendant(PopupManager::Instance().CurrentActivePopup()->gameObject(), "ButtonNext");
     ASSERT_TRUE(next);
-    next->GetComponent<engine::Button>()->Press();
+    // The popup pays its stars into its bar before it offers the next button.
+    auto* win = PopupManager::Instance().CurrentActivePopup()->gameObject().GetComponent<WinPopupManager>();
+    ASSERT_TRUE(win);
+    for (int i = 0; i < 40 && win->state() != WinPopupManager::State::Done; ++i) screen.Advance(0.5);
+    screen.Advance(1);  // the button pops in
+    ASSERT_TRUE(win->subtitle);
+    EXPECT_EQ(win->subtitle->text(), "March 15 complete!");  // the day, not a classic level number
+    CalendarSceneFixture::Tap(*next);
     screen.Advance(PlayMode::kNextSceneSeconds + 1);
     ASSERT_EQ(screen.ActiveScene(), "CalendarScene");
     EXPECT_TRUE(screen.Cell(15)->IsSelected());
