@@ -95,7 +95,7 @@ assert now == classic, "the daily puzzle leaves the classic level file alone"
 # The win popup pays its stars into its bar before it offers the next button.
 for _ in range(40):
     button = find_anywhere("ButtonNext")
-    if button and button.get("interactable", True) and button.get("rect", [0, 0, 0, 0])[2] > 0:
+    if button and "scale" not in button:  # popped in to its full size
         break
     send("seconds 0.5")
 tap_named("ButtonNext")
