@@ -185,3 +185,29 @@ TEST(DailyPuzzleScene, WithNoPuzzleToMakeNothingIsKeptAndPlayGoesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DailyPuzzleScene, LeavingByTheBackQuestionKeepsTheFindsAndGoesToTheCalendar) {
+    CalendarSceneFixture screen(2024, 3, 15);
+    CalendarSceneFixture::Load("DailyPuzzleScene");
+    screen.Advance(1.2);
+    DragWord(Listed().front());
+    screen.Advance(0.5);
+    engine::Input::InjectBack();
+    screen.Frames(2);
+    screen.Advance(1);
+    Popup* question = PopupManager::Instance().CurrentActivePopup();
+    ASSERT_TRUE(question);
+    engine::GameObject* leave = Descendant(question->gameObject(), "ButtonUndo");  // "Yes": leave the level
+    ASSERT_TRUE(leave);
+    CalendarSceneFixture::Tap(*leave);
+    screen.Advance(3);
+    EXPECT_EQ(screen.ActiveScene(), "CalendarScene");
+    const nlohmann::json saved = screen.ReadJson(screen.DataFolder() / "dailyLevel-15-3-2024");
+    EXPECT_EQ(saved["level"]["<WordsFound>k__BackingField"].size(), 1u);
+    EXPECT_GT(saved["secondsPlayed"].get<double>(), 0.5);
+    EXPECT_FALSE(std::filesystem::exists(screen.DataFolder() / "15-3-2024"));  // not played to the end
+}
+
+}  // namespace
