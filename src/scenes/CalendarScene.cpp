@@ -55,6 +55,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/fx/PlayFxTemplates.h"
 #include "scenes/popups/PopupLook.h"
+#include "ui/animations/PulseAnimation.h"
 #include "ui/animations/TweenInitializer.h"
 #include "ui/screen/CanvasAdjuster.h"
 #include "ui/screen/CanvasHelper.h"
@@ -212,6 +213,9 @@ engine::GameObject& BuildGiftBar(engine::GameObject& safeArea) {
         engine::GameObject& gift = popuplook::Pinned(bar, "Gift" + std::to_string(i), {0, 1}, {x, -22}, {140, 180});
         engine::GameObject& glow = popuplook::FromTop(gift, "Ready", 0, {140, 140});
         popuplook::Disc(glow, {1.0f, 0.87f, 0.45f, 0.55f});
+        auto& breathe = glow.AddComponent<PulseAnimation>();
+        breathe._increasingSize = {1.12f, 1.12f, 1};
+        breathe._duration = 0.7f;
         engine::GameObject& picture = popuplook::FromTop(gift, "Picture", 6, {128, 128});
         engine::Image& box = picture.AddComponent<engine::Image>();
         box.SetSprite(engine::Sprite::FromFile(calendarcells::kGiftShut));
