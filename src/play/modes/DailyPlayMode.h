@@ -16,4 +16,6 @@ public:
     bool WinSubtitleShowsLevelTitle() const override { return true; }
     // Its completions are told apart from the classic levels'.
     std::string AnalyticsGameMode() const override { return "Daily"; }
+    // Its events carry the day played as the number yyyymmdd.
+    int AnalyticsLevelNumber() const override;
 };
