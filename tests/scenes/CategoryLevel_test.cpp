@@ -195,6 +195,11 @@ TEST_F(CategoryLevelTest, ExactlyThePriceLeavesNoCoins) {
 
 TEST_F(CategoryLevelTest, TooFewCoinsShowTheNoCoinMessageAndChangeNothing) {
     Category& category = Enter("Animali", 3, false, 40);
+    // While the prompt is open the table takes no touches.
+    const std::vector<LevelWord> words = GameSceneFixture::ListedWords();
+    ASSERT_FALSE(words.empty());
+    Game().Drag(words.front());
+    EXPECT_TRUE(GameplayData::Shared().WordsFound.empty());
     Tap(std::string(kUnlockCard) + "/Buttons/ButtonConfirm");
     GameSceneFixture::Advance(1.0);
     EXPECT_FALSE(category.IsCategoryUnlocked());
