@@ -10,6 +10,9 @@ void RegisterPopupTemplates() {
     RegisterLoadingPopupTemplate();
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
+    RegisterPopupArcadeGameOverTemplate();
+    RegisterPopupSettingsTemplate();
+    RegisterServicePopupTemplates();
     RegisterPopupNoMoneyTemplate();
     RegisterPopupGetRewardTemplate();
     RegisterPopupUnlockCategoryTemplate();
@@ -17,4 +20,6 @@ void RegisterPopupTemplates() {
     RegisterPopupPlayMultiplayerTemplate();
     RegisterPopupNicknameTemplate();
     RegisterPopupMatchMakingTemplate();
+    RegisterPopupMultiplayerVictoryTemplate();
+    RegisterWheelOfLuckPopupTemplate();
 }

@@ -14,6 +14,10 @@ void RegisterMessageBoxPopupTemplate();
 void RegisterLoadingPopupTemplate();
 void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
+void RegisterPopupArcadeGameOverTemplate();
+void RegisterPopupSettingsTemplate();
+// "PopupPushN", "PopupRating", "PrivacyPopup", "PopupAppTracking".
+void RegisterServicePopupTemplates();
 void RegisterPopupNoMoneyTemplate();
 void RegisterPopupGetRewardTemplate();
 void RegisterPopupUnlockCategoryTemplate();
@@ -21,3 +25,5 @@ void RegisterPopupHiddenWordsTemplate();
 void RegisterPopupPlayMultiplayerTemplate();
 void RegisterPopupNicknameTemplate();
 void RegisterPopupMatchMakingTemplate();
+void RegisterPopupMultiplayerVictoryTemplate();
+void RegisterWheelOfLuckPopupTemplate();
