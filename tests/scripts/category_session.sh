@@ -31,7 +31,7 @@ for name in pack["<GameLevelsNames>k__BackingField"][:3]:
         first, last = cells[0], cells[-1]
         lines.append(f"drag {grid.format(int(first['x']), int(first['y']))} {grid.format(int(last['x']), int(last['y']))} 6")
         lines.append("seconds 0.3")
-    lines += ["seconds 4", "tap @Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext", "seconds 5"]
+    lines += ["seconds 14", "tap @Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext", "seconds 5"]
 lines += ["dump Canvas/PopupPanel", "records level",
           "tap @Canvas/PopupPanel/PopupUnlockCategory/SafeArea/Frame/Card/Buttons/ButtonConfirm",
           "tap @Canvas/PopupPanel/PopupUnlockCategory/SafeArea/Frame/Card/Buttons/ButtonConfirm",
