@@ -9,6 +9,7 @@
 
 #include "ProgressFixture.h"
 #include "events/EventManager.h"
+#include "locale/CurrentLanguage.h"
 #include "progress/Category.h"
 #include "progress/CategoryUtility.h"
 #include "progress/GameData.h"
@@ -234,6 +235,17 @@ TEST_F(CategoryRecordTest, TheCategoryFileRoundTripsThroughTheDataFolder) {
 
     Category absent("Casa");
     EXPECT_EQ(GameDataUtility::LoadCategoryDataFromJSON(absent), engine::RecordLoad::Missing);
+}
+
+TEST_F(CategoryRecordTest, TheItalianFolderServesEveryLanguageButOnlyItalianOffersThem) {
+    const LangCode before = CurrentLanguage::Get();
+    for (const LangCode language : {LangCode::EN, LangCode::IT}) {
+        CurrentLanguage::Set(language);
+        EXPECT_EQ(CategoryUtility::GetLocalisedCategoryUrl(), "Categories/IT");
+        EXPECT_EQ(CategoryUtility::GetLocalisedCategoryLevelsUrl("Animali"), "Categories/IT/Animali");
+        EXPECT_EQ(CategoryUtility::Offered(), language == LangCode::IT);
+    }
+    CurrentLanguage::Set(before);
 }
 
 class CategoryUnlockTest : public ProgressFixture {
