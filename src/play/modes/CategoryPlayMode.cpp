@@ -46,3 +46,8 @@ void CategoryPlayMode::NextAfterWin() const {
 }
 
 std::string CategoryPlayMode::LeaveDestination() const { return Constants::CATEGORY_SCENE; }
+
+int CategoryPlayMode::AnalyticsLevelNumber() const {
+    const Category* category = GameData::Shared().Modes().currentSelectedCategory();
+    return category ? category->CurrentLevelIndex() : 0;
+}
