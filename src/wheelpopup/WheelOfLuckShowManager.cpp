@@ -51,6 +51,9 @@ void WheelOfLuckShowManager::Start() {
 
 WheelOfLuckPopup* WheelOfLuckShowManager::ShowWheelOfLuck() {
     if (!_gd) _gd = &GameData::Shared();
+    // One wheel at a time: a second tap or the day's offer finds the open one.
+    for (Popup* open : PopupManager::Instance().activePopups())
+        if (auto* wheel = dynamic_cast<WheelOfLuckPopup*>(open)) return wheel;
     const std::int32_t attemptsLeft = _gd->Wheel().WheelNumberOfIterationLeft();
     auto* popup = dynamic_cast<WheelOfLuckPopup*>(PopupManager::Instance().OpenPopup(
         GamePopups::POPUP_WHEEL_OF_LUCK, {.animation = Animation::BottomUp, .duration = 0.7f}));

@@ -28,7 +28,8 @@ public:
 
     std::string gameFont;  // family of the popup's texts; empty: the game's font
 
-    // Opens the popup with today's spins; the opened popup, or null (logged).
+    // Opens the popup with today's spins; the opened popup (the one already
+    // open, if any), or null (logged).
     PelmorGames::Standard_Popups::WheelOfLuck_Popup::WheelOfLuckPopup* ShowWheelOfLuck();
     // Credits the prize by its label: "Coins", "Hintfreze", "Hintstandard";
     // any other grants nothing.
