@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeSceneFixture.h"
+#include "wheel/TimeManagement.h"
 #include "wheelpopup/WheelOfLuckPopup.h"
 
 namespace homescenes {
@@ -20,7 +21,11 @@ TEST(HomeWheel, OfferedWhenDueThenOnlyByItsEntry) {
     HomeSceneFixture::Options options;
     options.wheelOfferedToday = false;
     {
-        HomeSceneFixture home(options, [] { engine::Clock::Pin(1804680000); });  // 2027-03-10 12:00 UTC
+        HomeSceneFixture home(options, [] {
+            engine::Clock::Pin(1804680000 - 24 * 60 * 60);  // the last session: 2027-03-09
+            PelmorGames::TimeManagement::SaveCurrentDay(false);
+            engine::Clock::Pin(1804680000);  // 2027-03-10 12:00 UTC
+        });
         EXPECT_TRUE(WheelOnTop()) << "a due day offers the wheel";
         EXPECT_EQ(home.Text(kWheelBadge), "6/6");
         ASSERT_TRUE(home.Tap(InPopup("WheelOfLuckPopup", "ButtonClose")));

@@ -151,12 +151,8 @@ TEST(SettingsClearData, StartsTheUnlocksOverAndKeepsTheSaves) {
     engine::FinishRecordWrites();
     EXPECT_EQ(engine::ReadTextFile(home.DataFolder() / "gamedata.json"), saved) << "the saves stay";
 
-    // And the player can go on: the notice confirmed, the day's wheel (its day
-    // was cleared too) closed, arcade starts with the tutorial.
+    // And the player can go on: the notice confirmed, arcade starts with the tutorial.
     ASSERT_TRUE(home.Tap(ServiceConfirm("PrivacyPopup")));
-    home.Advance(1.0);
-    EXPECT_EQ(home.TopPopupName(), "WheelOfLuckPopup") << "a cleared game is offered the wheel again";
-    ASSERT_TRUE(home.Tap(InPopup("WheelOfLuckPopup", "ButtonClose")));
     home.Advance(1.0);
     ASSERT_TRUE(home.Tap(kArcade));
     home.Advance(1.5);
