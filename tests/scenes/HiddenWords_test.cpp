@@ -104,6 +104,7 @@ TEST(HiddenWords, FillTheMeterAcrossLevelsExplainOnceAndPayTheRewardOnce) {
     for (const LevelWord& word : game.ListedWords()) game.Drag(word);
     game.Advance(5.0);
     ASSERT_EQ(game.TopPopupName(), "PopupVictory");
+    game.WaitForWinPopupDone();
     TapButtonOf("ButtonNext");
     game.Advance(3.5);
     ASSERT_EQ(GameplayData::Shared().levelName, "Level_6");
