@@ -41,6 +41,7 @@
 #include "play/modes/PlayMode.h"
 #include "progress/Constants.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameSceneHelp.h"
 #include "scenes/PlaySceneShared.h"
 #include "scenes/SceneLook.h"
 
@@ -154,5 +155,6 @@ void RegisterArcadeScene() {
                           scene.CreateObject("LevelSetup").AddComponent<ArcadeGameSceneInitializer>().playContext = play;
                           GameSceneObjects objects = BuildGameSceneLayout(scene, *play);
                           AttachArcadeLevel(objects, play);
+                          AttachHelpAndHiddenWords(objects, play);
                       });
 }

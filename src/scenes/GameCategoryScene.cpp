@@ -17,6 +17,7 @@
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameSceneHelp.h"
 #include "scenes/GameSceneLevel.h"
 #include "scenes/Scenes.h"
 
@@ -44,6 +45,7 @@ void BuildGameCategoryScene(engine::Scene& scene, const std::shared_ptr<PlayCont
             return category ? category->CurrentLevelIndex() : 0;
         };
     objects.managers->AddComponent<ShowUnlockCategoryPopup>();
+    AttachHelpAndHiddenWords(objects, play);
 }
 
 }  // namespace
