@@ -102,7 +102,13 @@ TEST(HiddenWords, FillTheMeterAcrossLevelsExplainOnceAndPayTheRewardOnce) {
     for (const LevelWord& word : game.ListedWords()) game.Drag(word);
     game.Advance(5.0);
     ASSERT_EQ(game.TopPopupName(), "PopupVictory");
-    TapButtonOf("ButtonNext");
+    // The win popup's next button comes once its stars have flown.
+    engine::GameObject* next = game.TopPopup()->gameObject().FindInDescendants("ButtonNext");
+    ASSERT_NE(next, nullptr);
+    auto* nextButton = next->GetComponentInChildren<engine::Button>();
+    for (int wait = 0; wait < 40 && !(nextButton->interactable() && next->transform().localScale().x > 0.99f); ++wait)
+        game.Advance(0.5);
+    game.Tap(*next);
     game.Advance(3.5);
     ASSERT_EQ(GameplayData::Shared().levelName, "Level_6");
     EXPECT_EQ(game.Text(kHiddenWordsLabel), "1/2");
