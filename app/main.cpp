@@ -38,7 +38,11 @@
 #include "progress/GameLaunch.h"
 #include "progress/GameplayData.h"
 #include "scenes/Scenes.h"
+#include "engine/platform/Process.h"
 #include "services/AnalyticsSupport.h"
+#include "services/DesktopLocalNotifications.h"
+#include "services/FreedesktopNotifier.h"
+#include "services/LocalNotificationManager.h"
 
 namespace {
 
@@ -56,6 +60,33 @@ void ApplySafeArea(const engine::CommandLine& options) {
     engine::Display::SetSafeAreaInsets({.left = insets[0], .top = insets[1], .right = insets[2], .bottom = insets[3]});
 }
 
+// What the game's data folder option hands on to the programs it starts.
+std::vector<std::string> DataFolderArguments(const engine::CommandLine& options) {
+    if (auto folder = options.Value("data-dir")) return {"--data-dir", *folder};
+    return {};
+}
+
+// The reminder's own run (a per-user timer starts it): the notification on
+// the desktop, then the game when the player clicks it. No window, no engine.
+int RunReminder(const engine::CommandLine& options) {
+    constexpr std::chrono::hours kWaitForClick{12};
+    const std::string title = options.Value("remind").value_or("");
+    const std::string text = options.Value("remind-text").value_or("");
+    const auto outcome = FreedesktopNotifier::ShowAndWait(title, text, "letterloom", kWaitForClick);
+    if (outcome == FreedesktopNotifier::Outcome::Failed) return 1;
+    if (outcome != FreedesktopNotifier::Outcome::Clicked) return 0;
+    std::vector<std::string> game{engine::Process::SelfPath(), DesktopLocalNotifications::kOpenedOption};
+    for (std::string& argument : DataFolderArguments(options)) game.push_back(std::move(argument));
+    return engine::Process::Start(game) ? 0 : 1;
+}
+
+// Reminders go through the desktop in a window; a headless run only keeps them.
+void UseDesktopReminders(const engine::CommandLine& options) {
+    auto desktop = std::make_unique<DesktopLocalNotifications>(engine::Process::SelfPath(), DataFolderArguments(options));
+    desktop->SetOpenedByNotification(options.Has("opened-by-notification"));
+    LocalNotificationManager::Use(std::move(desktop));
+}
+
 void Shutdown() {
     engine::Application::Instance().quitting.Raise();
     engine::Preferences::Shared().Save();
@@ -64,6 +95,7 @@ void Shutdown() {
     engine::tasks::Shutdown();
     AnalyticsSupport::UseService(nullptr);  // sends what is still queued
     AdNetworkService::Use(nullptr);         // its thread ends before the engine does
+    LocalNotificationManager::Use(nullptr);
     engine::AudioDevice::Instance().Close();
     engine::ui::Shutdown();
 }
@@ -93,6 +125,7 @@ int RunLetterloom(int argc, char** argv) {
         std::printf("letterloom %s\n", LETTERLOOM_VERSION);
         return 0;
     }
+    if (options.Has("remind")) return RunReminder(options);
     if (auto error = ApplyProcessOptions(options)) {
         std::fprintf(stderr, "letterloom: %s\n", error->c_str());
         return 2;
@@ -111,6 +144,22 @@ int RunLetterloom(int argc, char** argv) {
     engine::AutomationHooks::Shared().dumps["gamedata"] = [] { return nlohmann::json(GameData::Shared().ToJson()); };
     engine::AutomationHooks::Shared().dumps["level"] = [] { return nlohmann::json(GameplayData::Shared().ToJson()); };
 
+    if (options.Has("report-frames")) {
+        // Frames drawn per wall-clock second: only frames that are stepped reach the end of a frame.
+        struct Count {
+            int frames = 0;
+            std::chrono::steady_clock::time_point second = std::chrono::steady_clock::now();
+        };
+        app.AddSystem(engine::FramePhase::EndOfFrame, "frame report", [count = std::make_shared<Count>()] {
+            ++count->frames;
+            const auto now = std::chrono::steady_clock::now();
+            if (now - count->second < std::chrono::seconds(1)) return;
+            std::printf("frames %d\n", count->frames);
+            std::fflush(stdout);
+            count->frames = 0;
+            count->second = now;
+        });
+    }
     const bool headless = options.Has("headless") || options.Has("control") || options.Has("script");
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Headless> screen;
@@ -125,6 +174,7 @@ int RunLetterloom(int argc, char** argv) {
         screen = engine::Headless::Create(w, h);
     }
     app.SetHeadless(!window);
+    if (window) UseDesktopReminders(options);
     ApplySafeArea(options);
     // Headless runs have no audio device; sounds still take their time, silently.
     engine::AudioDevice::Instance().Open({.mute = app.Headless() || options.Has("mute")});
@@ -163,9 +213,8 @@ int RunLetterloom(int argc, char** argv) {
             return std::nullopt;
         }};
     RegisterGameScenes();
-    // The level screen opens first until the home screen is built.
-    const std::string first =
-        options.Value("scene").value_or(options.Has("category") ? Constants::GAME_CATEGORY_SCENE : Constants::GAME_SCENE);
+    const std::string first = options.Value("scene").value_or(
+        options.Has("category") ? Constants::GAME_CATEGORY_SCENE : Constants::HOME_SCENE);
     // The launch steps run before the first scene, so its initializer's repairs stand.
     if (!GameLaunch::RunStepsThenLoad(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());

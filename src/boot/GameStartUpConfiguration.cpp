@@ -14,6 +14,7 @@
 #include "settings/BasicSettings.h"
 #include "settings/ConstantsPlayerPrefs.h"
 #include "settings/PelmorUtility.h"
+#include "settings/SettingsDefaults.h"
 #include "wheel/TimeManagement.h"
 
 void GameStartUpConfiguration::GameStartUpInitialization() {
@@ -23,11 +24,14 @@ void GameStartUpConfiguration::GameStartUpInitialization() {
         PelmorGames::TimeManagement::SaveCurrentDay(false);
         // New players start in silence; the settings popup turns the music on.
         BasicSettings::SetMusicEnable(false);
+        // A new installation starts with vibration on, whatever a stale key says.
+        PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::SWITCH_VIBRATION, true);
     }
     SetMusic();
     LanguangeInitialization::InitializeLangiage();
     prefs.SetInt(ConstantsPlayerPrefs::FIRST_STARTUP, 1);
-    PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::SWITCH_VIBRATION, true);
+    // Vibration starts on, but a player who switched it off keeps it off.
+    SettingsDefaults::ApplyMissing();
 
     // The category records first: the player record's saved choice refers to one.
     CategoryUtility::Categories();

@@ -17,6 +17,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -534,7 +535,7 @@ TEST_F(GameSceneTest, AFitterWithoutATableSaysSoOnceAndLeavesItsFrame) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/Frame")->transform().sizeDelta(), Vec2(300, 200));
 }
 
-// --- the registry and the placeholder home screen ---
+// --- the registry and the way in from the home screen ---
 
 TEST_F(GameSceneTest, RegistryHoldsTheScenesAndThePopupTemplates) {
     RegisterGameScenes();
@@ -545,21 +546,24 @@ TEST_F(GameSceneTest, RegistryHoldsTheScenesAndThePopupTemplates) {
     EXPECT_TRUE(engine::Prefabs::Has("Popup/MessageBoxPopup"));
 }
 
-TEST_F(GameSceneTest, HomePlayButtonFadesIntoTheLevel) {
+TEST_F(GameSceneTest, HomeClassicButtonFadesIntoTheLevel) {
     level = testsupport::LevelFromResource(kSixBySix);
     GameplayData::Shared().Init("home", *level.Table, level.Words, level.levelArgument, 0);
     RegisterGameScenes();
+    // Classic levels are open once arcade was played; the privacy notice was confirmed before.
+    engine::Preferences::Shared().SetInt("PlayerPlayedArcadeMode", 1);
+    engine::Preferences::Shared().SetInt("PrivacySeen", 1);
     auto& scenes = engine::SceneManager::Instance();
     ASSERT_TRUE(scenes.LoadSceneNow(Constants::HOME_SCENE));
     engine::Application::Instance().StepFrames(1);
-    engine::GameObject* play = engine::GameObject::Find("Canvas/SafeArea/PlayButton");
+    engine::GameObject* play = engine::GameObject::Find("Canvas/SafeArea/Modes/ClassicButton");
     ASSERT_NE(play, nullptr);
     // A real tap at the button's centre.
     const Vec2 at = engine::ui::ScreenCenter(*play);
     engine::Input::InjectTouch(engine::TouchPhase::Began, at);
     engine::Application::Instance().StepFrames(1);
     engine::Input::InjectTouch(engine::TouchPhase::Ended, at);
-    engine::Application::Instance().StepSeconds(1.0f);
+    engine::Application::Instance().StepSeconds(2.5f);
     EXPECT_EQ(scenes.ActiveSceneName(), Constants::GAME_SCENE);
     EXPECT_EQ(Cells().size(), 36u);
 }

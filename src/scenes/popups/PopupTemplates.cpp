@@ -11,6 +11,8 @@ void RegisterPopupTemplates() {
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
     RegisterPopupArcadeGameOverTemplate();
+    RegisterPopupSettingsTemplate();
+    RegisterServicePopupTemplates();
     RegisterPopupNoMoneyTemplate();
     RegisterPopupGetRewardTemplate();
     RegisterPopupUnlockCategoryTemplate();
@@ -19,4 +21,5 @@ void RegisterPopupTemplates() {
     RegisterPopupNicknameTemplate();
     RegisterPopupMatchMakingTemplate();
     RegisterPopupMultiplayerVictoryTemplate();
+    RegisterWheelOfLuckPopupTemplate();
 }

@@ -15,6 +15,9 @@ void RegisterLoadingPopupTemplate();
 void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
 void RegisterPopupArcadeGameOverTemplate();
+void RegisterPopupSettingsTemplate();
+// "PopupPushN", "PopupRating", "PrivacyPopup", "PopupAppTracking".
+void RegisterServicePopupTemplates();
 void RegisterPopupNoMoneyTemplate();
 void RegisterPopupGetRewardTemplate();
 void RegisterPopupUnlockCategoryTemplate();
@@ -23,3 +26,4 @@ void RegisterPopupPlayMultiplayerTemplate();
 void RegisterPopupNicknameTemplate();
 void RegisterPopupMatchMakingTemplate();
 void RegisterPopupMultiplayerVictoryTemplate();
+void RegisterWheelOfLuckPopupTemplate();
