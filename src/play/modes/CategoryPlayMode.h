@@ -19,4 +19,6 @@ public:
     void NextAfterWin() const override;
     std::string LeaveDestination() const override;
     bool NumberShowsCategoryLevel() const override { return true; }
+    // Its events carry the category's level position.
+    int AnalyticsLevelNumber() const override;
 };

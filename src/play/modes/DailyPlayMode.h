@@ -15,4 +15,6 @@ public:
     std::string LeaveDestination() const override;
     // Its completions are told apart from the classic levels'.
     std::string AnalyticsGameMode() const override { return "Daily"; }
+    // Its events carry the day played as the number yyyymmdd.
+    int AnalyticsLevelNumber() const override;
 };
