@@ -84,6 +84,8 @@ protected:
         engine::AudioDevice::Instance().Open({.mute = true});
         RegisterGameScenes();
         engine::Random::Shared().Seed(kSeed);
+        // The home screen's first-launch question is not these tests' business.
+        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
     }
     void TearDown() override {
         testsupport::ResetHeadlessScreen();
@@ -105,7 +107,9 @@ protected:
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("MultiplayerScene"));
         Advance(kOpeningSeconds);
     }
+    // Home with its first-launch questions answered, so only the test's popups show.
     static void OpenHome() {
+        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("HomeScene"));
         Frames(2);
     }
