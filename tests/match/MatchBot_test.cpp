@@ -5,7 +5,6 @@
 #include "engine/time/Time.h"
 #include "events/MultiplayerEventManager.h"
 #include "match/MultiplayerBotLineDrawer.h"
-#include "match/MatchLevel.h"
 #include "match/MultiplayerGameData.h"
 #include "match/MultiplayerWordFoundStarAnimationManager.h"
 #include "grid/LineDrawer.h"
