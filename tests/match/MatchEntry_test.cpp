@@ -165,6 +165,8 @@ TEST_F(MatchEntry, TheNicknameIsTypedCheckedAndKept) {
         OpenPopup(GamePopups::POPUP_NICKNAME);
         auto* popup = TopPopupAs<PopupNicknameManager>();
         ASSERT_NE(popup, nullptr);
+        // A tap beside the field first: the typing still reaches it.
+        TapInTop("Title");
         engine::Input::InjectText(c.typed);
         Frames(1);
         EXPECT_EQ(popup->inputFieldText(), c.shown);
