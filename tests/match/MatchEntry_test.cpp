@@ -67,6 +67,18 @@ TEST_F(MatchEntry, TheFeeIsTakenAndSavedAtOnceThenTheNicknameIsAskedOnlyWhenTher
     }
 }
 
+TEST_F(MatchEntry, TheMatchScenesReadOfThePlayerRecordKeepsTheFeeTaken) {
+    OpenHome();
+    MultiplayerGameData::SetUserNickname("Tester");
+    SetCoins(2 * Fee());
+    OpenPopup(GamePopups::POPUP_MULTIPLAYER_PAY);
+    TapInTop("ButtonConfirm");
+    Advance(8);
+    ASSERT_EQ(ActiveScene(), "MultiplayerScene");
+    EXPECT_EQ(Coins(), Fee()) << "the fee came back when the match read gamedata.json";
+    EXPECT_EQ(SavedCoins(), Fee());
+}
+
 TEST_F(MatchEntry, OneCoinShortOpensTheNoCoinsPopupAboveTheOffer) {
     OpenHome();
     SetCoins(Fee() - 1);
