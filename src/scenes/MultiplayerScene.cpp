@@ -13,6 +13,7 @@
 #include "grid/InputManager.h"
 #include "grid/LineDrawer.h"
 #include "grid/WordComposer.h"
+#include "home/BackButton.h"
 #include "home/PopupEventHandler.h"
 #include "match/MultiplayerBackgroundManager.h"
 #include "match/MultiplayerBotLineDrawer.h"
@@ -140,9 +141,12 @@ void AttachMatch(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) 
     for (engine::GameObject* popIn : {o.topBar, o.gridPanel, o.wordListPanel})
         if (popIn) opening.objectsToPopIn.emplace_back(popIn);
 
+    // The on-screen button asks; the back key and the answers are the routers' (below).
     auto& back = o.backButton->AddComponent<GameSceneBackButton>();
     back.button = o.backButton->GetComponent<engine::Button>();
     back.playContext = context;
+    back.listenToBackKey = false;
+    back.routeAnswers = false;
 
     // The word list after the grid, then its crosser (it crosses off the
     // bot's finds too).
@@ -155,7 +159,9 @@ void AttachMatch(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) 
     if (o.wordListPanel) banner.wordListPanel = &o.wordListPanel->transform();
     if (engine::GameObject* area = o.safeArea ? o.safeArea->FindChild(names::GridArea) : nullptr)
         banner.tableArea = &area->transform();
-    managers.AddComponent<PopupEventHandler>();
+    managers.AddComponent<PopupEventHandler>().leaveDestination = play->mode->LeaveDestination();
+    // The back key leaves the result popup and the matchmaking alone.
+    managers.AddComponent<BackButton>().action = BackButton::Action::AskToLeaveLevel;
 }
 
 }  // namespace
