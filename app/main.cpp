@@ -31,6 +31,8 @@
 #include "locale/LangCode.h"
 #include "locale/LocalisationManager.h"
 #include "play/FailureSaveUtility.h"
+#include "progress/Category.h"
+#include "progress/CategoryUtility.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "progress/GameLaunch.h"
@@ -142,6 +144,22 @@ int RunLetterloom(int argc, char** argv) {
     engine::AutomationHooks::Shared().dumps["gamedata"] = [] { return nlohmann::json(GameData::Shared().ToJson()); };
     engine::AutomationHooks::Shared().dumps["level"] = [] { return nlohmann::json(GameplayData::Shared().ToJson()); };
 
+    if (options.Has("report-frames")) {
+        // Frames drawn per wall-clock second: only frames that are stepped reach the end of a frame.
+        struct Count {
+            int frames = 0;
+            std::chrono::steady_clock::time_point second = std::chrono::steady_clock::now();
+        };
+        app.AddSystem(engine::FramePhase::EndOfFrame, "frame report", [count = std::make_shared<Count>()] {
+            ++count->frames;
+            const auto now = std::chrono::steady_clock::now();
+            if (now - count->second < std::chrono::seconds(1)) return;
+            std::printf("frames %d\n", count->frames);
+            std::fflush(stdout);
+            count->frames = 0;
+            count->second = now;
+        });
+    }
     const bool headless = options.Has("headless") || options.Has("control") || options.Has("script");
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Headless> screen;
@@ -165,11 +183,38 @@ int RunLetterloom(int argc, char** argv) {
     engine::LaunchSteps::Add("advertising start-up", AdMobInitialization::AdMobInitializer);
     // After the launch sequence has chosen English, before the first scene:
     // lets a session (an automation run) play the Italian texts and levels.
-    if (auto code = options.Value("language"))
+    if (const std::optional<LangCode> language = LaunchLanguage(options))
         engine::LaunchSteps::Add("language from the command line",
-                                 [language = *ParseLangCode(*code)] { LocalisationManager::SetCurrentLanguage(language); });
+                                 [language = *language] { LocalisationManager::SetCurrentLanguage(language); });
+    // --category NAME: that category is selected once the player record is read.
+    if (auto name = options.Value("category"))
+        engine::LaunchSteps::Add("category from the command line", [name = *name] {
+            if (Category* category = CategoryUtility::Find(name)) CategoryUtility::Select(category);
+            else std::fprintf(stderr, "letterloom: no category named %s\n", name.c_str());
+        });
+    // `category NAME` in the automation protocol selects a category (then `load GameCategoryScene`).
+    engine::AutomationHooks::Shared().commands["category"] = {
+        "category NAME", [](const std::vector<std::string>& args, nlohmann::json& answer) -> std::optional<std::string> {
+            if (args.size() != 1) return "category takes the record name of one category";
+            Category* category = CategoryUtility::Find(args[0]);
+            if (!category) return "no category named " + args[0];
+            CategoryUtility::Select(category);
+            answer["category"] = category->name();
+            answer["level"] = category->CurrentLevelIndex();
+            return std::nullopt;
+        }};
+    // `lang it|en` in the automation protocol: the same for the rest of the session.
+    engine::AutomationHooks::Shared().commands["lang"] = {
+        "lang it|en", [](const std::vector<std::string>& args, nlohmann::json& answer) -> std::optional<std::string> {
+            const std::optional<LangCode> language = args.size() == 1 ? ParseLangCodeAnyCase(args[0]) : std::nullopt;
+            if (!language) return "lang takes it or en";
+            LocalisationManager::SetCurrentLanguage(*language);
+            answer["language"] = std::string(LangCodeName(*language));
+            return std::nullopt;
+        }};
     RegisterGameScenes();
-    const std::string first = options.Value("scene").value_or(Constants::HOME_SCENE);
+    const std::string first = options.Value("scene").value_or(
+        options.Has("category") ? Constants::GAME_CATEGORY_SCENE : Constants::HOME_SCENE);
     // The launch steps run before the first scene, so its initializer's repairs stand.
     if (!GameLaunch::RunStepsThenLoad(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "locale/LanguangeInitialization.h"
+#include "progress/CategoryUtility.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
 #include "services/AnalyticsManager.h"
@@ -32,6 +33,8 @@ void GameStartUpConfiguration::GameStartUpInitialization() {
     // Vibration starts on, but a player who switched it off keeps it off.
     SettingsDefaults::ApplyMissing();
 
+    // The category records first: the player record's saved choice refers to one.
+    CategoryUtility::Categories();
     // The language is set by now, so the record lists the English levels.
     GameDataUtility::LoadGameDataFromJSON(GameData::Shared());
 

@@ -48,6 +48,19 @@ void AddClassicLevelSetup(engine::Scene& scene, const std::shared_ptr<PlayContex
 }
 
 void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) {
+    AttachLevel(o, play,
+                {.addBackground =
+                     [](engine::GameObject& object) {
+                         auto& background = object.AddComponent<BackgroundManager>();
+                         background.backgrounds = BackgroundManager::ShippedBackgrounds();
+                         background.changeBackgroundEveryXLevels = 5;
+                     },
+                 .addKeeper = [](engine::GameObject& managers) -> InGameDataManager& {
+                     return managers.AddComponent<InGameDataManager>();
+                 }});
+}
+
+void AttachLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play, const LevelVariant& variant) {
     const std::shared_ptr<const PlayContext> context = play;
 
     // Subscription order matters: the bar judges a release before the
@@ -66,9 +79,7 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     starLabel.playContext = context;
 
     // The background the player's progress calls for, over the layout's backdrop.
-    auto& background = o.background->AddComponent<BackgroundManager>();
-    background.backgrounds = BackgroundManager::ShippedBackgrounds();
-    background.changeBackgroundEveryXLevels = 5;
+    variant.addBackground(*o.background);
 
     // Stars fly from the found word to the counter's star, which bursts as they land.
     engine::GameObject* counterIcon = o.starCounter->FindChild(names::Icon);
@@ -82,7 +93,7 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     // The controller after everything that must judge a release before it.
     engine::GameObject& managers = *o.managers;
     managers.AddComponent<GameManager>().playContext = context;
-    managers.AddComponent<InGameDataManager>().playContext = context;
+    variant.addKeeper(managers).playContext = context;
     auto& ending = managers.AddComponent<EndOfTheLevelAnimationManager>();
     ending.playContext = context;
     ending.starAnimationManager = &stars;

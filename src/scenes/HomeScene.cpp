@@ -27,6 +27,7 @@
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisationManager.h"
 #include "progress/Constants.h"
+#include "progress/HomeArcadeModeDateResetter.h"
 #include "scenes/SceneLook.h"
 #include "scenes/Scenes.h"
 #include "scenes/popups/PopupLook.h"
@@ -215,6 +216,7 @@ void BuildHome(engine::Scene& scene) {
     safeArea.transform().Stretch();
     safeArea.AddComponent<PortraitColumn>();
     canvas.AddComponent<CanvasHelper>();
+    canvas.AddComponent<HomeArcadeModeDateResetter>();
 
     BuildTopBar(safeArea);
     BuildTitle(safeArea);

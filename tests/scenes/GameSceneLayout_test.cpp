@@ -184,6 +184,16 @@ TEST_F(GameSceneTest, EveryNamedPartIsWhereTheLevelComponentsLookForIt) {
         {"TopBar/StarCounter/Label", label},
         {"TopBar/StarCounter/Icon", [](const engine::GameObject& o) { return o.GetComponent<engine::Image>() != nullptr; }},
         {"Title", label},
+        {"HelpBar/HelpButton", [](const engine::GameObject& o) {
+             return o.GetComponent<engine::Button>() && o.FindChild("LightBulbIcon") && o.FindChild("Price/Label") &&
+                    o.FindChild("HintCount");
+         }},
+        {"HelpBar/HiddenWordsButton", [](const engine::GameObject& o) {
+             const engine::GameObject* meter = o.FindChild("HiddenWordIcon/Meter");
+             return o.GetComponent<engine::Button>() && meter && meter->GetComponent<engine::Image>() &&
+                    meter->GetComponent<engine::Image>()->type() == engine::ImageType::Filled && o.FindChild("Label");
+         }},
+        {"GridArea/GridPanel/Compliment/Label", label},
         {"GridArea/GridPanel/WordComposer/Label", label},
         {"GridArea/GridPanel/Grid", [](const engine::GameObject& o) {
              return o.GetComponent<engine::GridLayoutGroup>() && o.GetComponent<GridGenerator>() &&
@@ -275,6 +285,7 @@ TEST_P(GameSceneScreens, TableFitsTheSafeAreaAndNothingOverlaps) {
 
     // The parts of the screen, pairwise apart and all inside the safe area.
     const std::vector<std::string> parts = {"TopBar/BackButton", "TopBar/LevelNumber", "TopBar/StarCounter", "Title",
+                                            "HelpBar/HiddenWordsButton", "HelpBar/HelpButton",
                                             "GridArea/GridPanel/WordComposer", "GridArea/GridPanel/Grid", "WordListPanel"};
     std::vector<PixelRect> rects;
     for (const std::string& part : parts) {
@@ -302,6 +313,15 @@ TEST_P(GameSceneScreens, TableFitsTheSafeAreaAndNothingOverlaps) {
         const std::vector<engine::Graphic*> hits = engine::ui::Raycast(centre);
         ASSERT_FALSE(hits.empty());
         EXPECT_EQ(hits.front()->gameObject().GetComponentInParent<CellManager>(), cell);
+    }
+    // The title's two buttons take a tap at their centres.
+    for (const char* button : {"HelpBar/HiddenWordsButton", "HelpBar/HelpButton"}) {
+        SCOPED_TRACE(button);
+        const PixelRect r = Rect(InSafeArea(button));
+        const std::vector<engine::Graphic*> hits = engine::ui::Raycast({r.x + r.width / 2, r.y + r.height / 2});
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front()->gameObject().GetComponentInParent<engine::Button>(),
+                  Object(InSafeArea(button)).GetComponent<engine::Button>());
     }
     // Readable: on a phone the table spans most of the width; the letters sit well inside their cells.
     // (On a screen on its side the width is the column's.)
@@ -363,7 +383,8 @@ struct PartRects {
 class GameSceneScale : public GameSceneTest, public ::testing::WithParamInterface<const char*> {
 protected:
     static inline const std::vector<std::string> kParts = {
-        "TopBar/BackButton", "TopBar/LevelNumber", "TopBar/StarCounter", "Title", "GridArea/GridPanel/WordComposer",
+        "TopBar/BackButton", "TopBar/LevelNumber", "TopBar/StarCounter", "Title", "HelpBar/HiddenWordsButton",
+        "HelpBar/HelpButton", "GridArea/GridPanel/WordComposer",
         "GridArea/GridPanel/Grid", "WordListPanel", "WordListPanel/WordList/Row1", "WordListPanel/WordList/Row2"};
 
     PartRects Measure() const {
