@@ -80,6 +80,8 @@ protected:
         engine::DataFolder::Set(data_.Path());
         engine::Preferences::ReopenShared();
         engine::Preferences::Shared().DeleteAll();
+        // The home screen's privacy notice was confirmed before: the matches are what is tested here.
+        engine::Preferences::Shared().SetInt("PrivacySeen", 1);
         CurrentLanguage::Set(LangCode::EN);
         engine::AudioDevice::Instance().Open({.mute = true});
         RegisterGameScenes();

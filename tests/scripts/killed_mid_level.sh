@@ -19,6 +19,7 @@ GRID = "@Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_"
 NEXT = "@Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext"
 # Opens once after two completed levels; with no ads to fill, its confirm shows nothing.
 ADS_NOTICE = "@Canvas/PopupPanel/PopupInfoAds/SafeArea/Frame/Card/ButtonConfirm"
+COLLECT = "Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/GiftView/ButtonGetCoins"
 RATING_NOT_NOW = "@Canvas/PopupPanel/PopupRating/SafeArea/Frame/Card/Buttons/Row/ButtonUndo"
 KEY = lambda name: f"<{name}>k__BackingField"
 
@@ -42,6 +43,15 @@ class Game:
         assert answer.get("ok"), f"{command!r} failed: {answer}"
         return answer
 
+    def dump(self, path):
+        """The subtree at `path`, or None when there is no such object."""
+        self.proc.stdin.write(f"dump {path}\n")
+        self.proc.stdin.flush()
+        line = self.proc.stdout.readline()
+        assert line, f"the game ended while dumping {path!r}"
+        answer = json.loads(line)
+        return answer["tree"] if answer.get("ok") else None
+
     def answer(self, command):
         """Sends a command that may fairly fail (a popup that is not there) and says whether it worked."""
         self.proc.stdin.write(command + "\n")
@@ -58,6 +68,22 @@ class Game:
         self.proc.wait()
         self.proc.stdin.close()
         self.proc.stdout.close()
+
+
+def answer_popups(game):
+    """Whatever opened over the level: a win popup (its next button answers once
+    its stars have flown; a full star bar's gift is collected first), the ads
+    notice, the rating question ("not now")."""
+    for _ in range(10):
+        collect = game.dump(COLLECT)
+        if collect is None:
+            break
+        game.answer(f"tap @{COLLECT}" if collect.get("active") else f"tap {NEXT}")
+        game.send("seconds 2.5")
+    if game.answer(f"tap {ADS_NOTICE}"):
+        game.send("seconds 1")
+    if game.answer(f"tap {RATING_NOT_NOW}"):
+        game.send("seconds 1")
 
 
 def words_found(level):
@@ -93,10 +119,9 @@ try:
     for run in range(KILLS):
         game = Game()
         game.send("frames 70")
-        # The rating question opens after the opening at a few level counts: "not now".
+        # A relaunch may open the ads notice, the rating question or a win popup left open.
         game.send("seconds 1")
-        if game.answer(f"tap {RATING_NOT_NOW}"):
-            game.send("seconds 1")
+        answer_popups(game)
         level = game.level()
         lost = base["words"] - words_found(level) if level["levelName"] == base["level"] else set()
         assert not lost, f"run {run}: {sorted(lost)} saved but not resumed"
@@ -113,13 +138,9 @@ try:
             finds.append((time.monotonic(), level["levelName"], word[KEY("Word")], completes))
             if completes:
                 game.send("seconds 4")
-                game.send(f"tap {NEXT}")
-                game.send("seconds 2.5")
-                if game.answer(f"tap {ADS_NOTICE}"):
-                    game.send("seconds 1")
+                answer_popups(game)
                 game.send("seconds 1")
-                if game.answer(f"tap {RATING_NOT_NOW}"):
-                    game.send("seconds 1")
+                answer_popups(game)
             level = game.level()
             assert completes or word[KEY("Word")] in words_found(level), \
                 f"run {run}: dragging {word[KEY('Word')]} found nothing"
