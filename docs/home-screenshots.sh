@@ -47,3 +47,13 @@ shotwith home-rating-question.png "$played" '{"<LevelsCompleted>k__BackingField"
 # The reminder question on a later day (asked first in the arcade, on an earlier day).
 later="{$seen,\"PlayerPlayedArcadeMode\":1,\"FirstInterstitialShowed\":1,\"firstPopNotification\":1,\"Day_key\":1,\"Day_year_key\":2026}"
 shotwith home-reminder-question.png "$later" '{"<LevelsCompleted>k__BackingField":2}' EN "load GameScene" "seconds 2"
+# The category list (Italian), one category completed and one bought and begun.
+data="$(mktemp -d)"
+echo "$unlocked" > "$data/prefs.json"
+echo '{"<LevelsCompleted>k__BackingField":4,"_coins":900}' > "$data/gamedata.json"
+echo '{"<NumbersOfLevelCompleted>k__BackingField":12,"<IsCategoryUnlocked>k__BackingField":true,"<IsCAtegoryCompletd>k__BackingField":true}' > "$data/Animali"
+echo '{"<NumbersOfLevelCompleted>k__BackingField":2,"<IsCategoryUnlocked>k__BackingField":true}' > "$data/Casa"
+printf '%s\n' "frames 70" "seconds 1" "tap @Canvas/SafeArea/Modes/CategoriesButton" "seconds 2" \
+  "screenshot $out/home-category-list.png" quit |
+  "$game" --control --screen 540x960 --language IT --data-dir "$data" > /dev/null
+rm -rf "$data"

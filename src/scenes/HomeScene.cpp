@@ -15,6 +15,7 @@
 #include "home/ClassicGamePlayButton.h"
 #include "home/GearButton.h"
 #include "home/HomeArcadeModeScoreCountLabelManager.h"
+#include "home/HomeCategoriesLabelManager.h"
 #include "home/HomeCategoryButtonManager.h"
 #include "home/HomeCategoryLevelLockLabelManager.h"
 #include "home/HomeCategoryNewLabelManager.h"
@@ -183,6 +184,7 @@ void BuildModes(engine::GameObject& safeArea) {
     engine::GameObject& lockLabel = Pinned(categoriesLock, "Label", {1, 0.5f}, {-180, 0}, {300, 70});
     popuplook::Text(lockLabel, "", 40, engine::Color::White(), TextAnchor::MiddleRight, true);
     lockLabel.AddComponent<HomeCategoryLevelLockLabelManager>();
+    categories.detail.AddComponent<HomeCategoriesLabelManager>();
     auto& categoriesButton = categories.object.AddComponent<HomeCategoryButtonManager>();
     categoriesButton.button = &categories.button;
     categoriesButton.objectToDeactivate = &categoriesLock;
