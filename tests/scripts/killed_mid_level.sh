@@ -70,20 +70,44 @@ class Game:
         self.proc.stdout.close()
 
 
+def open_popups(game):
+    """The active popups over the scene, bottom first, by name (a failing command
+    would count against the session, so only the canvas, which is always there, is read)."""
+    canvas = game.send("dump Canvas")["tree"]
+    panel = next((c for c in canvas.get("children", []) if c["name"] == "PopupPanel"), None)
+    if not panel or not panel.get("active"):
+        return {}
+    return {c["name"]: c for c in panel.get("children", []) if c.get("active")}
+
+
+def find(tree, name):
+    if tree["name"] == name:
+        return tree
+    for child in tree.get("children", []):
+        found = find(child, name)
+        if found:
+            return found
+    return None
+
+
 def answer_popups(game):
     """Whatever opened over the level: a win popup (its next button answers once
     its stars have flown; a full star bar's gift is collected first), the ads
     notice, the rating question ("not now")."""
-    for _ in range(10):
-        collect = game.dump(COLLECT)
-        if collect is None:
+    for _ in range(12):
+        popups = open_popups(game)
+        if "PopupVictory" in popups:
+            collect = find(popups["PopupVictory"], "ButtonGetCoins")
+            game.send(f"tap @{COLLECT}" if collect and collect.get("active") else f"tap {NEXT}")
+            game.send("seconds 2.5")
+        elif "PopupInfoAds" in popups:
+            game.send(f"tap {ADS_NOTICE}")
+            game.send("seconds 1")
+        elif "PopupRating" in popups:
+            game.send(f"tap {RATING_NOT_NOW}")
+            game.send("seconds 1")
+        else:
             break
-        game.answer(f"tap @{COLLECT}" if collect.get("active") else f"tap {NEXT}")
-        game.send("seconds 2.5")
-    if game.answer(f"tap {ADS_NOTICE}"):
-        game.send("seconds 1")
-    if game.answer(f"tap {RATING_NOT_NOW}"):
-        game.send("seconds 1")
 
 
 def words_found(level):
@@ -186,6 +210,8 @@ try:
     # Quitting writes everything before the process ends, however recent.
     game = Game()
     game.send("frames 70")
+    game.send("seconds 1")
+    answer_popups(game)
     level = game.level()
     todo = [w for w in level[KEY("Words")] if w[KEY("Availability")] != 0 and w[KEY("Word")] not in words_found(level)]
     coordinates = todo[0][KEY("CoordinatesdInGrid")]
