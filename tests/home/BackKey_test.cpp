@@ -4,6 +4,8 @@
 #include "HomeSceneFixture.h"
 #include "engine/ui/Button.h"
 #include "home/BackButton.h"
+#include "ui/popups/GamePopups.h"
+#include "wheelpopup/WheelOfLuckPopup.h"
 #include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupGeneric.h"
 
@@ -136,6 +138,26 @@ TEST_P(BackKeyLeavesAlone, PopupsThatMustNotBeCutShort) {
 INSTANTIATE_TEST_SUITE_P(Popups, BackKeyLeavesAlone,
                          ::testing::Values("PopupVictory", "PopupUnlockCategory", "PopupMultiplayerVictory",
                                            "PopupMatchMaking", "BusyPopup"));
+
+TEST(BackKeyOverTheWheel, WaitsForTheSpinToEnd) {
+    HomeSceneFixture home;
+    auto* wheel = dynamic_cast<PelmorGames::Standard_Popups::WheelOfLuck_Popup::WheelOfLuckPopup*>(
+        PopupManager::Instance().OpenPopup(GamePopups::POPUP_WHEEL_OF_LUCK));
+    ASSERT_NE(wheel, nullptr);
+    wheel->Configure(3, 3);
+    home.Frames(2);
+    wheel->Spin();
+    home.Frames(2);
+    ASSERT_FALSE(wheel->ClosesOnBackKey()) << "spinning";
+    home.Back();
+    home.Advance(0.5);
+    EXPECT_EQ(home.TopPopupName(), "WheelOfLuckPopup") << "a spin is not cut short";
+    home.Advance(15.0);
+    ASSERT_TRUE(wheel->ClosesOnBackKey()) << "the spin is over";
+    home.Back();
+    home.Advance(1.0);
+    EXPECT_EQ(home.OpenPopups(), 0u);
+}
 
 }  // namespace
 }  // namespace homescenes
