@@ -1,6 +1,7 @@
 // "HomeScene": the hub (see HomeScene.h for the tree).
 #include "scenes/HomeScene.h"
 
+#include "calendar/CalendarOpenButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -199,6 +200,11 @@ void BuildExtras(engine::GameObject& safeArea) {
     layout.childForceExpandWidth = false;
     layout.childForceExpandHeight = false;
     // Entries of other features go here (homescene::AddHomeExtraButton).
+    engine::Button& calendar = homescene::AddHomeExtraButton(extras, "CalendarButton", "\uF073",
+                                                             Text(LocalisationKeys::Home::HOME_CALENDAR_BUTTON));
+    auto& openCalendar = calendar.gameObject().AddComponent<CalendarOpenButton>();
+    openCalendar.button = &calendar;
+    openCalendar.calendarScene = Constants::CALENDAR_SCENE;
 }
 
 void BuildHome(engine::Scene& scene) {

@@ -16,10 +16,10 @@ SEED = int(os.environ.get("LETTERLOOM_KILL_SEED", "1108"))
 KILLS = 24
 WRITE_DELAY = 0.25  # seconds: a find older than this is on disk
 GRID = "@Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_"
-NEXT = "@Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext"
+CARD = "Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card"
+NEXT = f"@{CARD}/ButtonNext"
 # Opens once after two completed levels; with no ads to fill, its confirm shows nothing.
 ADS_NOTICE = "@Canvas/PopupPanel/PopupInfoAds/SafeArea/Frame/Card/ButtonConfirm"
-COLLECT = "Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/GiftView/ButtonGetCoins"
 RATING_NOT_NOW = "@Canvas/PopupPanel/PopupRating/SafeArea/Frame/Card/Buttons/Row/ButtonUndo"
 KEY = lambda name: f"<{name}>k__BackingField"
 
@@ -43,15 +43,6 @@ class Game:
         assert answer.get("ok"), f"{command!r} failed: {answer}"
         return answer
 
-    def dump(self, path):
-        """The subtree at `path`, or None when there is no such object."""
-        self.proc.stdin.write(f"dump {path}\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        assert line, f"the game ended while dumping {path!r}"
-        answer = json.loads(line)
-        return answer["tree"] if answer.get("ok") else None
-
     def answer(self, command):
         """Sends a command that may fairly fail (a popup that is not there) and says whether it worked."""
         self.proc.stdin.write(command + "\n")
@@ -59,6 +50,13 @@ class Game:
         line = self.proc.stdout.readline()
         assert line, f"the game ended while answering {command!r}"
         return bool(json.loads(line).get("ok"))
+
+    def tree(self, path):
+        """The dump of an object, or None while it is not there."""
+        self.proc.stdin.write(f"dump {path}\n")
+        self.proc.stdin.flush()
+        answer = json.loads(self.proc.stdout.readline())
+        return answer["tree"] if answer.get("ok") else None
 
     def level(self):
         return self.send("records level")["records"]["level"]
@@ -68,46 +66,6 @@ class Game:
         self.proc.wait()
         self.proc.stdin.close()
         self.proc.stdout.close()
-
-
-def open_popups(game):
-    """The active popups over the scene, bottom first, by name (a failing command
-    would count against the session, so only the canvas, which is always there, is read)."""
-    canvas = game.send("dump Canvas")["tree"]
-    panel = next((c for c in canvas.get("children", []) if c["name"] == "PopupPanel"), None)
-    if not panel or not panel.get("active"):
-        return {}
-    return {c["name"]: c for c in panel.get("children", []) if c.get("active")}
-
-
-def find(tree, name):
-    if tree["name"] == name:
-        return tree
-    for child in tree.get("children", []):
-        found = find(child, name)
-        if found:
-            return found
-    return None
-
-
-def answer_popups(game):
-    """Whatever opened over the level: a win popup (its next button answers once
-    its stars have flown; a full star bar's gift is collected first), the ads
-    notice, the rating question ("not now")."""
-    for _ in range(12):
-        popups = open_popups(game)
-        if "PopupVictory" in popups:
-            collect = find(popups["PopupVictory"], "ButtonGetCoins")
-            game.send(f"tap @{COLLECT}" if collect and collect.get("active") else f"tap {NEXT}")
-            game.send("seconds 2.5")
-        elif "PopupInfoAds" in popups:
-            game.send(f"tap {ADS_NOTICE}")
-            game.send("seconds 1")
-        elif "PopupRating" in popups:
-            game.send(f"tap {RATING_NOT_NOW}")
-            game.send("seconds 1")
-        else:
-            break
 
 
 def words_found(level):
@@ -143,9 +101,10 @@ try:
     for run in range(KILLS):
         game = Game()
         game.send("frames 70")
-        # A relaunch may open the ads notice, the rating question or a win popup left open.
+        # The rating question opens after the opening at a few level counts: "not now".
         game.send("seconds 1")
-        answer_popups(game)
+        if game.answer(f"tap {RATING_NOT_NOW}"):
+            game.send("seconds 1")
         level = game.level()
         lost = base["words"] - words_found(level) if level["levelName"] == base["level"] else set()
         assert not lost, f"run {run}: {sorted(lost)} saved but not resumed"
@@ -161,10 +120,26 @@ try:
             completes = len(todo) == 1
             finds.append((time.monotonic(), level["levelName"], word[KEY("Word")], completes))
             if completes:
-                game.send("seconds 4")
-                answer_popups(game)
+                # The win popup's stars land, and a full bar's gift is collected,
+                # before its next button grows in (from scale 0).
+                for _ in range(30):
+                    game.send("seconds 1")
+                    button = game.tree(f"{CARD}/ButtonNext")
+                    if button is None:
+                        continue
+                    if "scale" not in button:
+                        break
+                    gift = game.tree(f"{CARD}/GiftView")
+                    collect = next(c for c in gift["children"] if c["name"] == "ButtonGetCoins")
+                    if "scale" not in gift and collect.get("interactable"):
+                        game.send(f"tap @{CARD}/GiftView/ButtonGetCoins")
+                game.send(f"tap {NEXT}")
+                game.send("seconds 2.5")
+                if game.answer(f"tap {ADS_NOTICE}"):
+                    game.send("seconds 1")
                 game.send("seconds 1")
-                answer_popups(game)
+                if game.answer(f"tap {RATING_NOT_NOW}"):
+                    game.send("seconds 1")
             level = game.level()
             assert completes or word[KEY("Word")] in words_found(level), \
                 f"run {run}: dragging {word[KEY('Word')]} found nothing"
@@ -210,8 +185,6 @@ try:
     # Quitting writes everything before the process ends, however recent.
     game = Game()
     game.send("frames 70")
-    game.send("seconds 1")
-    answer_popups(game)
     level = game.level()
     todo = [w for w in level[KEY("Words")] if w[KEY("Availability")] != 0 and w[KEY("Word")] not in words_found(level)]
     coordinates = todo[0][KEY("CoordinatesdInGrid")]

@@ -25,6 +25,7 @@
 #include "play/modes/PlayMode.h"
 #include "progress/ArcadeGameData.h"
 #include "progress/GameData.h"
+#include "progress/GameplayData.h"
 #include "rewards/CoinPileManager.h"
 #include "rewards/WinPopUpStarsAnimationManager.h"
 #include "rewards/WinPopupButtons.h"
@@ -54,9 +55,13 @@ engine::Image& StarPicture(engine::GameObject& object) {
     return star;
 }
 
-// " N levels complete!" after an arcade run, "Level N complete!" after a level.
-std::string Subtitle(const PlayMode& mode) {
+// " N levels complete!" after an arcade run, "Level N complete!" after a level,
+// "<title> complete!" where the mode names its levels by their title.
+std::string Subtitle(const PlayContext& play) {
     using namespace LocalisationKeys::Win;
+    const PlayMode& mode = *play.mode;
+    if (mode.WinSubtitleShowsLevelTitle())
+        return play.level.levelArgument + " " + LocalisationManager::GetLocalisedText(WIN_POP_SUB_02);
     if (mode.TitleShowsArcadeLevel())
         return " " + std::to_string(ArcadeGameData::Shared().numbersOfLevelsToShowOnGameoverPopup) + " " +
                LocalisationManager::GetLocalisedText(WIN_POP_SUB_03) + " " + LocalisationManager::GetLocalisedText(WIN_POP_SUB_04);
@@ -136,12 +141,12 @@ void BuildPopupVictory(engine::GameObject& root) {
     box.transform().SetAnchoredPosition({0, 130});
     Text(box, "\uF06B", 170, kAccent, engine::TextAnchor::MiddleCenter, false);
     CoinPileManager& pile = CoinFx::AddCoinPile(gift, counter, {0, -20});
-    engine::GameObject& collectObject = FromBottom(gift, "ButtonGetCoins", 0, {360, kButtonHeight});
-    collectObject.transform().SetAnchoredPosition({-200, 0});
+    engine::GameObject& collectObject = FromBottom(gift, "ButtonGetCoins", -70, {360, kButtonHeight});
+    collectObject.transform().SetAnchoredPosition({-200, -70});
     PillButton collect = Pill(collectObject, "", kAccent, kAccentLip, engine::Color::White());
     Localised(collect.caption, LocalisationKeys::HiddenWords::WIN_POP_GET_BUTTON);
-    engine::GameObject& doubleCoinsObject = FromBottom(gift, "ButtonDoubleCoins", 0, {360, kButtonHeight});
-    doubleCoinsObject.transform().SetAnchoredPosition({200, 0});
+    engine::GameObject& doubleCoinsObject = FromBottom(gift, "ButtonDoubleCoins", -70, {360, kButtonHeight});
+    doubleCoinsObject.transform().SetAnchoredPosition({200, -70});
     PillButton doubleCoins = Pill(doubleCoinsObject, "", kSoft, kSoftLip, kAccent);
     Localised(doubleCoins.caption, LocalisationKeys::Win::WIN_POP_DOUBLE_COINS);
     doubleCoinsObject.AddComponent<WinPopupDoubleCoinButton>().popup = &popup;
@@ -175,7 +180,7 @@ void BuildPopupVictory(engine::GameObject& root) {
     };
     popup.subtitleText = [self] {
         engine::GameObject* object = self.Get();
-        return object ? Subtitle(*PlayContextOf(*object)->mode) : std::string();
+        return object ? Subtitle(*PlayContextOf(*object)) : std::string();
     };
 }
 
