@@ -146,7 +146,7 @@ void BuildTitle(engine::GameObject& safeArea) {
     engine::GameObject& name = scenelook::Pinned(safeArea, "Title", {0.5f, 1}, {0, -450}, {1000, 130});
     popuplook::Text(name, "Letterloom", 110, kInk, TextAnchor::MiddleCenter, true).SetWrap(false);
     engine::GameObject& tagline = scenelook::Pinned(safeArea, "Tagline", {0.5f, 1}, {0, -575}, {1000, 60});
-    popuplook::Text(tagline, "Find the words hidden in the letters", 40, scenelook::kMuted, TextAnchor::MiddleCenter,
+    popuplook::Text(tagline, Text(LocalisationKeys::Home::HOME_TAGLINE), 40, scenelook::kMuted, TextAnchor::MiddleCenter,
                     false)
         .SetWrap(false);
 }
