@@ -13,8 +13,6 @@
 #include "grid/InputManager.h"
 #include "grid/LineDrawer.h"
 #include "grid/WordComposer.h"
-#include "home/BackButton.h"
-#include "home/PopupEventHandler.h"
 #include "match/MultiplayerBackgroundManager.h"
 #include "match/MultiplayerBotLineDrawer.h"
 #include "match/MultiplayerBotManager.h"
@@ -28,6 +26,7 @@
 #include "match/MultyplayerUIInfoBoxesManager.h"
 #include "play/BackgroundManager.h"
 #include "play/GameSceneBackButton.h"
+#include "scenes/PlaySceneShared.h"
 #include "play/InGameDataManager.h"
 #include "play/OpeniningAnimation.h"
 #include "play/PlayContext.h"
@@ -159,9 +158,7 @@ void AttachMatch(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) 
     if (o.wordListPanel) banner.wordListPanel = &o.wordListPanel->transform();
     if (engine::GameObject* area = o.safeArea ? o.safeArea->FindChild(names::GridArea) : nullptr)
         banner.tableArea = &area->transform();
-    managers.AddComponent<PopupEventHandler>().leaveDestination = play->mode->LeaveDestination();
-    // The back key leaves the result popup and the matchmaking alone.
-    managers.AddComponent<BackButton>().action = BackButton::Action::AskToLeaveLevel;
+    AttachRoutersAndQuestions(managers, back, *play);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "grid/LineDrawer.h"
 #include "grid/LineDrawerColorPalletManager.h"
 #include "grid/WordComposer.h"
+#include "home/BackButton.h"
 #include "home/PopupEventHandler.h"
 #include "play/EndOfTheLevelAnimationManager.h"
 #include "play/GameSceneBackButton.h"
@@ -19,6 +20,9 @@
 #include "play/StarParticleEmitterManager.h"
 #include "play/TitleLabelManager.h"
 #include "play/WordFoundStarAniamationManager.h"
+#include "play/modes/PlayMode.h"
+#include "prompts/NotificationShowPopupManager.h"
+#include "prompts/ShowInAppReviewManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/fx/PlayFxTemplates.h"
 
@@ -65,5 +69,14 @@ void AttachAfterController(GameSceneObjects& o, const std::shared_ptr<PlayContex
     auto& back = o.backButton->AddComponent<GameSceneBackButton>();
     back.button = o.backButton->GetComponent<engine::Button>();
     back.playContext = context;
-    managers.AddComponent<PopupEventHandler>();
+    AttachRoutersAndQuestions(managers, back, *play);
+}
+
+void AttachRoutersAndQuestions(engine::GameObject& managers, GameSceneBackButton& back, const PlayContext& play) {
+    back.listenToBackKey = false;
+    back.routeAnswers = false;
+    managers.AddComponent<PopupEventHandler>().leaveDestination = play.mode->LeaveDestination();
+    managers.AddComponent<BackButton>().action = BackButton::Action::AskToLeaveLevel;
+    managers.AddComponent<NotificationShowPopupManager>().asksFirstTime = play.mode->AsksAboutRemindersFirst();
+    managers.AddComponent<ShowInAppReviewManager>().arcadeRules = play.mode->AsksForRatingOnce();
 }

@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 }
+class GameSceneBackButton;
 class WordFoundStarAniamationManager;
 struct GameSceneObjects;
 struct PlayContext;
@@ -18,3 +19,10 @@ void AttachBeforeController(GameSceneObjects& objects, const std::shared_ptr<Pla
 // After the controller: the sequences, sounds, opening, back button and router.
 void AttachAfterController(GameSceneObjects& objects, const std::shared_ptr<PlayContext>& play);
 
+
+// The routers of a game scene and its service questions, on `managers`: the
+// popup router (leaving goes where the mode says), the back key (asks before
+// leaving), the reminder and rating questions as the mode asks them. The
+// on-screen back button keeps asking, but its key and answers are left to
+// the routers, so no answer is handled twice.
+void AttachRoutersAndQuestions(engine::GameObject& managers, GameSceneBackButton& back, const PlayContext& play);

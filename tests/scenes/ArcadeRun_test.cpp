@@ -46,6 +46,9 @@ int LetterCount(const std::vector<LevelWord>& words) {
 void StartRun() {
     ArcadeGameData::Shared().Reset();
     engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::FIRST_INTERSTITIAL_SHOWED, 1);
+    // The reminder question, asked in the arcade the first time, was answered before.
+    engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::SHOWED_NOTIFICATION_POPUP_FIRST_TIME, 1);
+    engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::CANT_SHOW_NOTIFICATION, 1);
 }
 
 struct ArcadeLevelCase {
