@@ -92,6 +92,16 @@ Window::~Window() {
     ui::Shutdown();
 }
 
+namespace {
+
+// The software renderer draws into the window's surface; left to itself SDL
+// backs that surface with an OpenGL texture, loading the whole GL stack
+// (some 60 MB with llvmpipe) only to copy pixels. A plain surface shows the
+// same picture. A value set from outside still wins.
+void KeepSoftwareFramebufferPlain() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come once, as fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -111,9 +121,12 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         return nullptr;
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen && SDL_strcasecmp(chosen, "software") == 0) KeepSoftwareFramebufferPlain();
     SDL_Renderer* r = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!r) {
         Log::Info(std::string("Window: no hardware renderer (") + SDL_GetError() + "); using software");
+        KeepSoftwareFramebufferPlain();
         r = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {

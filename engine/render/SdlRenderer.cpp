@@ -136,6 +136,19 @@ SDL_Texture* SdlRenderer::Resolve(const TextureKey& key) {
 }
 
 void SdlRenderer::Evict() {
+    if (frame_ % kIdleSweepFrames == 0) {
+        // Textures of sizes passed through in an animation are not seen again:
+        // a driver may keep each in a block far larger than its pixels.
+        for (auto it = cache_.begin(); it != cache_.end();) {
+            if (frame_ - it->second.lastUsed < kIdleSweepFrames) {
+                ++it;
+                continue;
+            }
+            cacheBytes_ -= it->second.bytes;
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        }
+    }
     if (cacheBytes_ <= kCacheBudget) return;
     std::vector<std::pair<std::uint64_t, const TextureKey*>> order;
     for (const auto& [key, entry] : cache_)
@@ -242,6 +255,7 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
     stats_.triangles = static_cast<int>(list.indices().size() / 3);
     Evict();
     stats_.cachedTextures = static_cast<int>(cache_.size());
+    stats_.cachedTextureBytes = cacheBytes_;
 }
 
 void SdlRenderer::DrawBatches(const DrawList& list, const layers::BatchSet* set, bool inSet) {

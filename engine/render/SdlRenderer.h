@@ -57,6 +57,8 @@ public:
 
     // Bytes of textures kept between frames.
     static constexpr std::size_t kCacheBudget = 96u << 20;
+    // Every so many frames, textures unused for as long are dropped.
+    static constexpr std::uint64_t kIdleSweepFrames = 300;
 
 protected:
     void DestroyRenderer();
