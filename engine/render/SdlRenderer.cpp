@@ -137,8 +137,13 @@ SDL_Texture* SdlRenderer::Resolve(const TextureKey& key) {
 
 void SdlRenderer::Evict() {
     if (frame_ % kIdleSweepFrames == 0) {
-        // Textures of sizes passed through in an animation are not seen again:
-        // a driver may keep each in a block far larger than its pixels.
+        // Textures of sizes passed through in an animation are not seen again.
+        // Those under the layer are in use though not drawn each frame.
+        for (std::size_t b = 0; b < layerSet_.size() && b < layerFrame_.batches().size(); ++b) {
+            if (!layerSet_[b]) continue;
+            auto held = cache_.find(layerFrame_.batches()[b].texture);
+            if (held != cache_.end()) held->second.lastUsed = frame_;
+        }
         for (auto it = cache_.begin(); it != cache_.end();) {
             if (frame_ - it->second.lastUsed < kIdleSweepFrames) {
                 ++it;

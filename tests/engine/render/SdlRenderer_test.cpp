@@ -142,6 +142,22 @@ TEST_F(LayerTest, ACachedTextureDroppedMidwayStillDrawsTheSamePicture) {
     EXPECT_EQ(layered_->layerBuilds(), builds + 1);
 }
 
+TEST_F(LayerTest, TexturesLeftUnusedAreDroppedButNotThoseUnderTheLayer) {
+    // A texture drawn once (a size passed through in an animation) ...
+    DrawList once = Frame(10);
+    TextureKey passing;
+    passing.kind = TextureKind::Star;
+    passing.a = passing.b = 31;
+    AddRect(once, 100, 80, 10, 10, {1, 1, 1, 1}, passing);
+    Draw(once);
+    const int withPassing = layered_->stats().cachedTextures;
+    // ... is gone after a few hundred frames; the panel, tiles and letters,
+    // drawn from the layer all that time, keep theirs.
+    for (int frame = 0; frame < 2 * static_cast<int>(SdlRenderer::kIdleSweepFrames); ++frame)
+        Draw(Frame(frame % 2 == 0 ? 30.0f : 40.0f));
+    EXPECT_EQ(layered_->stats().cachedTextures, withPassing - 1);
+}
+
 TEST(RoundedPanelFill, TheMiddleRowsAndColumnsOfTheRoundedSquareAreOpaque) {
     // The renderer fills those slices instead of copying them: that is only
     // right while every texel there is opaque white.
