@@ -43,7 +43,26 @@ engine::CommandLine MakeAppOptions() {
            "MODE");
     cl.Add("log-level", "debug, info, warning, error or off", "LEVEL");
     cl.Add("language", "play in this language, EN or IT, instead of the English every launch selects", "CODE");
+    cl.Add("category", "open this category's level (its record name, e.g. Animali); needs --lang it", "NAME");
+    cl.Add("lang", "the same as --language, in either case: it or en (Italian also offers the categories)", "CODE");
+    cl.Add("remind", "show the reminder with this title on the desktop, start the game if it is clicked, and exit",
+           "TITLE");
+    cl.Add("remind-text", "the reminder's text (with --remind)", "TEXT");
+    cl.Add("opened-by-notification", "the game was started by a click on its reminder");
     return cl;
+}
+
+std::optional<LangCode> ParseLangCodeAnyCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return ParseLangCode(upper);
+}
+
+std::optional<LangCode> LaunchLanguage(const engine::CommandLine& options) {
+    if (auto code = options.Value("lang")) return ParseLangCodeAnyCase(*code);
+    if (auto code = options.Value("language")) return ParseLangCode(*code);
+    return std::nullopt;
 }
 
 std::optional<int> ParseFrameCount(const std::string& text) {
@@ -79,6 +98,10 @@ std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& option
     if (auto error = CheckPaths(options)) return error;
     if (auto code = options.Value("language"); code && !ParseLangCode(*code))
         return "--language takes EN or IT (got \"" + *code + "\")";
+    if (auto code = options.Value("lang"); code && !ParseLangCodeAnyCase(*code))
+        return "--lang takes it or en (got \"" + *code + "\")";
+    if (options.Has("category") && LaunchLanguage(options) != LangCode::IT)
+        return "--category: the categories are offered only in Italian; add --lang it";
     if (auto level = options.Value("log-level")) {
         engine::LogLevel parsed;
         if (!engine::Log::ParseLevel(*level, parsed)) return "unknown log level " + *level;

@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include <string_view>
+
 #include "engine/base/CommandLine.h"
+#include "locale/LangCode.h"
 
 engine::CommandLine MakeAppOptions();
 
@@ -11,6 +14,11 @@ engine::CommandLine MakeAppOptions();
 // folders, analytics, screen). Returns an error message for a bad value;
 // every value is checked before anything is applied.
 std::optional<std::string> ApplyProcessOptions(const engine::CommandLine& options);
+
+// "it", "IT", "en" or "EN"; nullopt otherwise.
+std::optional<LangCode> ParseLangCodeAnyCase(std::string_view text);
+// The language --lang (or else --language) asks for; nullopt for none.
+std::optional<LangCode> LaunchLanguage(const engine::CommandLine& options);
 
 // The value of --frames: a whole number from 0 up; nullopt otherwise.
 std::optional<int> ParseFrameCount(const std::string& text);

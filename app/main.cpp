@@ -32,12 +32,18 @@
 #include "locale/LangCode.h"
 #include "locale/LocalisationManager.h"
 #include "play/FailureSaveUtility.h"
+#include "progress/Category.h"
+#include "progress/CategoryUtility.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "progress/GameLaunch.h"
 #include "progress/GameplayData.h"
 #include "scenes/Scenes.h"
+#include "engine/platform/Process.h"
 #include "services/AnalyticsSupport.h"
+#include "services/DesktopLocalNotifications.h"
+#include "services/FreedesktopNotifier.h"
+#include "services/LocalNotificationManager.h"
 
 namespace {
 
@@ -55,6 +61,33 @@ void ApplySafeArea(const engine::CommandLine& options) {
     engine::Display::SetSafeAreaInsets({.left = insets[0], .top = insets[1], .right = insets[2], .bottom = insets[3]});
 }
 
+// What the game's data folder option hands on to the programs it starts.
+std::vector<std::string> DataFolderArguments(const engine::CommandLine& options) {
+    if (auto folder = options.Value("data-dir")) return {"--data-dir", *folder};
+    return {};
+}
+
+// The reminder's own run (a per-user timer starts it): the notification on
+// the desktop, then the game when the player clicks it. No window, no engine.
+int RunReminder(const engine::CommandLine& options) {
+    constexpr std::chrono::hours kWaitForClick{12};
+    const std::string title = options.Value("remind").value_or("");
+    const std::string text = options.Value("remind-text").value_or("");
+    const auto outcome = FreedesktopNotifier::ShowAndWait(title, text, "letterloom", kWaitForClick);
+    if (outcome == FreedesktopNotifier::Outcome::Failed) return 1;
+    if (outcome != FreedesktopNotifier::Outcome::Clicked) return 0;
+    std::vector<std::string> game{engine::Process::SelfPath(), DesktopLocalNotifications::kOpenedOption};
+    for (std::string& argument : DataFolderArguments(options)) game.push_back(std::move(argument));
+    return engine::Process::Start(game) ? 0 : 1;
+}
+
+// Reminders go through the desktop in a window; a headless run only keeps them.
+void UseDesktopReminders(const engine::CommandLine& options) {
+    auto desktop = std::make_unique<DesktopLocalNotifications>(engine::Process::SelfPath(), DataFolderArguments(options));
+    desktop->SetOpenedByNotification(options.Has("opened-by-notification"));
+    LocalNotificationManager::Use(std::move(desktop));
+}
+
 void Shutdown() {
     engine::Application::Instance().quitting.Raise();
     engine::Preferences::Shared().Save();
@@ -63,6 +96,7 @@ void Shutdown() {
     engine::tasks::Shutdown();
     AnalyticsSupport::UseService(nullptr);  // sends what is still queued
     AdNetworkService::Use(nullptr);         // its thread ends before the engine does
+    LocalNotificationManager::Use(nullptr);
     engine::AudioDevice::Instance().Close();
     engine::ui::Shutdown();
 }
@@ -92,6 +126,7 @@ int RunLetterloom(int argc, char** argv) {
         std::printf("letterloom %s\n", LETTERLOOM_VERSION);
         return 0;
     }
+    if (options.Has("remind")) return RunReminder(options);
     if (auto error = ApplyProcessOptions(options)) {
         std::fprintf(stderr, "letterloom: %s\n", error->c_str());
         return 2;
@@ -143,6 +178,7 @@ int RunLetterloom(int argc, char** argv) {
         screen = engine::Headless::Create(w, h);
     }
     app.SetHeadless(!window);
+    if (window) UseDesktopReminders(options);
     ApplySafeArea(options);
     // Headless runs have no audio device; sounds still take their time, silently.
     engine::AudioDevice::Instance().Open({.mute = app.Headless() || options.Has("mute")});
@@ -151,12 +187,38 @@ int RunLetterloom(int argc, char** argv) {
     engine::LaunchSteps::Add("advertising start-up", AdMobInitialization::AdMobInitializer);
     // After the launch sequence has chosen English, before the first scene:
     // lets a session (an automation run) play the Italian texts and levels.
-    if (auto code = options.Value("language"))
+    if (const std::optional<LangCode> language = LaunchLanguage(options))
         engine::LaunchSteps::Add("language from the command line",
-                                 [language = *ParseLangCode(*code)] { LocalisationManager::SetCurrentLanguage(language); });
+                                 [language = *language] { LocalisationManager::SetCurrentLanguage(language); });
+    // --category NAME: that category is selected once the player record is read.
+    if (auto name = options.Value("category"))
+        engine::LaunchSteps::Add("category from the command line", [name = *name] {
+            if (Category* category = CategoryUtility::Find(name)) CategoryUtility::Select(category);
+            else std::fprintf(stderr, "letterloom: no category named %s\n", name.c_str());
+        });
+    // `category NAME` in the automation protocol selects a category (then `load GameCategoryScene`).
+    engine::AutomationHooks::Shared().commands["category"] = {
+        "category NAME", [](const std::vector<std::string>& args, nlohmann::json& answer) -> std::optional<std::string> {
+            if (args.size() != 1) return "category takes the record name of one category";
+            Category* category = CategoryUtility::Find(args[0]);
+            if (!category) return "no category named " + args[0];
+            CategoryUtility::Select(category);
+            answer["category"] = category->name();
+            answer["level"] = category->CurrentLevelIndex();
+            return std::nullopt;
+        }};
+    // `lang it|en` in the automation protocol: the same for the rest of the session.
+    engine::AutomationHooks::Shared().commands["lang"] = {
+        "lang it|en", [](const std::vector<std::string>& args, nlohmann::json& answer) -> std::optional<std::string> {
+            const std::optional<LangCode> language = args.size() == 1 ? ParseLangCodeAnyCase(args[0]) : std::nullopt;
+            if (!language) return "lang takes it or en";
+            LocalisationManager::SetCurrentLanguage(*language);
+            answer["language"] = std::string(LangCodeName(*language));
+            return std::nullopt;
+        }};
     RegisterGameScenes();
-    // The level screen opens first until the home screen is built.
-    const std::string first = options.Value("scene").value_or(Constants::GAME_SCENE);
+    const std::string first = options.Value("scene").value_or(
+        options.Has("category") ? Constants::GAME_CATEGORY_SCENE : Constants::HOME_SCENE);
     // The launch steps run before the first scene, so its initializer's repairs stand.
     if (!GameLaunch::RunStepsThenLoad(first)) {
         std::fprintf(stderr, "letterloom: no scene named %s\n", first.c_str());

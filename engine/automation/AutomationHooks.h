@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -29,6 +30,14 @@ struct AutomationHooks {
     std::function<nlohmann::json()> preferences;
     // Extra dumps by name ("records" -> the game's shared records, ...).
     std::map<std::string, std::function<nlohmann::json()>> dumps;
+    // Commands the game adds ("lang it"), by name: `usage` goes into the
+    // help text; `run` fills the answer and returns nothing, or returns an
+    // error message (the command then fails and the session goes on).
+    struct Command {
+        std::string usage;
+        std::function<std::optional<std::string>(const std::vector<std::string>& args, nlohmann::json& answer)> run;
+    };
+    std::map<std::string, Command> commands;
 
     static AutomationHooks& Shared();
 };

@@ -174,7 +174,11 @@ Json AutomationSession::Dispatch(const std::string& command, const std::vector<s
         if (args.size() < n) Fail(command + " needs " + std::to_string(n) + " argument(s); try help");
     };
 
-    if (command == "help") return Json{{"commands", kHelp}};
+    if (command == "help") {
+        std::string commands = kHelp;
+        for (const auto& [name, added] : AutomationHooks::Shared().commands) commands += " | " + added.usage;
+        return Json{{"commands", commands}};
+    }
     if (command == "quit") {
         quit_ = true;
         app.RequestQuit();
@@ -280,6 +284,12 @@ Json AutomationSession::Dispatch(const std::string& command, const std::vector<s
         if (!shot) Fail("no renderer to take a screenshot with");
         if (!shot(args[0])) Fail("could not write " + args[0]);
         return Json{{"path", args[0]}};
+    }
+    const auto& added = AutomationHooks::Shared().commands;
+    if (auto it = added.find(command); it != added.end() && it->second.run) {
+        Json answer = Json::object();
+        if (std::optional<std::string> error = it->second.run(args, answer)) Fail(*error);
+        return answer;
     }
     Fail("unknown command: " + command + "; try help");
 }

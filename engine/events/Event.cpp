@@ -1,5 +1,7 @@
 #include "engine/events/Event.h"
 
+#include <atomic>
+
 namespace engine::detail {
 
 HandlerId NextHandlerId() {

@@ -1,7 +1,8 @@
 #pragma once
 // A multicast event: handlers run synchronously in subscription order.
 //
-// The handler list is an immutable snapshot swapped with compare-and-swap, so
+// The handler list is an immutable snapshot, replaced whole under a short lock
+// (never held while handlers run), so
 // - a raise works on the list as it was when the raise began (a handler that
 //   unsubscribes itself, or subscribes another, changes only later raises);
 // - another thread may subscribe or unsubscribe without losing a handler;
@@ -11,10 +12,10 @@
 // common "member function of this object" case, by (owner, tag) so that the
 // component that subscribed in OnEnable can unsubscribe in OnDisable.
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -62,21 +63,24 @@ public:
 
     // Calls every handler subscribed when the raise began; nothing when none.
     void Raise(Args... args) const {
-        const std::shared_ptr<const List> snapshot = list_.load();
+        const std::shared_ptr<const List> snapshot = Snapshot();
         if (!snapshot || snapshot->empty()) return;
         for (const Entry& entry : *snapshot) entry.handler(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
     bool HasHandlers() const {
-        auto snapshot = list_.load();
+        auto snapshot = Snapshot();
         return snapshot && !snapshot->empty();
     }
     std::size_t HandlerCount() const {
-        auto snapshot = list_.load();
+        auto snapshot = Snapshot();
         return snapshot ? snapshot->size() : 0;
     }
-    void Clear() { list_.store(nullptr); }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        list_.reset();
+    }
 
 private:
     struct Entry {
@@ -86,18 +90,23 @@ private:
     };
     using List = std::vector<Entry>;
 
-    template <class Edit>
-    void Update(Edit&& edit) {
-        std::shared_ptr<const List> expected = list_.load();
-        for (;;) {
-            auto next = expected ? std::make_shared<List>(*expected) : std::make_shared<List>();
-            edit(*next);
-            std::shared_ptr<const List> desired = std::move(next);
-            if (list_.compare_exchange_weak(expected, desired)) return;
-        }
+    std::shared_ptr<const List> Snapshot() const {
+        std::lock_guard lock(mutex_);
+        return list_;
     }
 
-    std::atomic<std::shared_ptr<const List>> list_;
+    // A plain mutex rather than an atomic shared_ptr: the library's lock-free
+    // form hides its own lock from the thread checker, which then reports races.
+    template <class Edit>
+    void Update(Edit&& edit) {
+        std::lock_guard lock(mutex_);
+        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+        edit(*next);
+        list_ = std::move(next);
+    }
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> list_;
 };
 
 // Keeps one subscription and drops it when reset, reassigned or destroyed,

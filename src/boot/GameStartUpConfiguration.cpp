@@ -7,12 +7,14 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "locale/LanguangeInitialization.h"
+#include "progress/CategoryUtility.h"
 #include "progress/GameData.h"
 #include "progress/GameDataUtility.h"
 #include "services/AnalyticsManager.h"
 #include "settings/BasicSettings.h"
 #include "settings/ConstantsPlayerPrefs.h"
 #include "settings/PelmorUtility.h"
+#include "settings/SettingsDefaults.h"
 #include "wheel/TimeManagement.h"
 
 void GameStartUpConfiguration::GameStartUpInitialization() {
@@ -22,12 +24,17 @@ void GameStartUpConfiguration::GameStartUpInitialization() {
         PelmorGames::TimeManagement::SaveCurrentDay(false);
         // New players start in silence; the settings popup turns the music on.
         BasicSettings::SetMusicEnable(false);
+        // A new installation starts with vibration on, whatever a stale key says.
+        PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::SWITCH_VIBRATION, true);
     }
     SetMusic();
     LanguangeInitialization::InitializeLangiage();
     prefs.SetInt(ConstantsPlayerPrefs::FIRST_STARTUP, 1);
-    PelmorUtility::SetPlayerPrefBool(ConstantsPlayerPrefs::SWITCH_VIBRATION, true);
+    // Vibration starts on, but a player who switched it off keeps it off.
+    SettingsDefaults::ApplyMissing();
 
+    // The category records first: the player record's saved choice refers to one.
+    CategoryUtility::Categories();
     // The language is set by now, so the record lists the English levels.
     GameDataUtility::LoadGameDataFromJSON(GameData::Shared());
 

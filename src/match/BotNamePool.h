@@ -16,7 +16,7 @@ inline constexpr std::array<std::string_view, 50> kNames{
     "MessiMagic",      "PeleGoal",        "BoltLightning",  "SerenaAce",       "FedererGrace",
     "AliFloats",       "JordanFly",       "ColumbusSails",  "MarcoPolo1271",   "Armstrong1969",
     "Gagarin1961",     "Edison1879",      "Turing1936",     "Lovelace1843",    "Hawking1942",
-    "Bach1685",        "Vivaldi1678",     "Kahlo1907",      "Monet1840",       "Austen1775",
+    "Bach1685",        "VivaldiSeasons",     "Kahlo1907",      "MonetLilies",     "Austen1775",
 };
 
 }  // namespace BotNamePool

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundManager.h"
+#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "match/BotNamePool.h"
@@ -59,7 +60,9 @@ engine::Task PopupMatchMaking::Matchmake(engine::Ref<PopupMatchMaking> self, eng
 
 void PopupMatchMaking::OnDestroy() {
     cts.Cancel();
-    if (!_opponentFound && PlayContextOfActiveScene()->mode->PlaysMatch())
+    // Abandoned in the match scene: home. Not while the game is closing down.
+    if (!_opponentFound && !engine::Application::Instance().QuitRequested() &&
+        PlayContextOfActiveScene()->mode->PlaysMatch())
         ScreenTranstion::PerformTransition(Constants::HOME_SCENE, kLeaveSeconds);
     Popup::OnDestroy();
 }

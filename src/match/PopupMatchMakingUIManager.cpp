@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Task.h"
+#include "locale/LocalisationKeys.h"
+#include "locale/LocalisedLabelBehaviour.h"
 #include "progress/Constants.h"
 #include "ui/animations/ScreenTranstion.h"
 
@@ -22,6 +24,7 @@ void PopupMatchMakingUIManager::Init(const std::string& name, engine::Color loca
 
 void PopupMatchMakingUIManager::OpponenetFound(const std::string& opponentName, engine::Color opponentColor) {
     if (engine::GameObject* indicator = loader.Get()) engine::Destroy(indicator);
+    if (LocalisedLabelBehaviour* text = title.Get()) text->SetTextKey(LocalisationKeys::Match::MATCHMAKING_POP_FOUND);
     if (MatchMakingPopuPlayerUIManager* box = opponentPlayer.Get()) {
         box->gameObject().SetActive(true);
         box->Init(opponentName, opponentColor);

@@ -13,8 +13,12 @@ namespace engine {
 class GameObject;
 }
 
+class LocalisedLabelBehaviour;
+
 class PopupMatchMakingUIManager : public engine::Component {
 public:
+    // The title: "searching" until the opponent is found.
+    engine::Ref<LocalisedLabelBehaviour> title;
     static constexpr float kSceneChangeDelaySeconds = 1.0f;
     static constexpr float kTransitionSeconds = 1.0f;
 

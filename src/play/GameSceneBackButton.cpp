@@ -1,17 +1,13 @@
 #include "play/GameSceneBackButton.h"
 
-#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-#include "locale/LocalisationKeys.h"
-#include "locale/LocalisationManager.h"
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
 #include "progress/Constants.h"
 #include "ui/animations/ScreenTranstion.h"
-#include "ui/popups/PopupConstants.h"
+#include "ui/popups/BackQuestions.h"
 #include "ui/popups/PopupEvents.h"
 #include "ui/popups/PopupGeneric.h"
 #include "ui/popups/PopupManager.h"
@@ -53,24 +49,8 @@ void GameSceneBackButton::Update() {
 }
 
 void GameSceneBackButton::OnButtonClicked() {
-    PopupManager& popups = PopupManager::Instance();
-    if (popups.IsPopupActive()) return;
-    Popup* opened = popups.OpenPopup(PopupConstants::POPUP_GENERIC);
-    auto* question = dynamic_cast<PopupGeneric*>(opened);
-    if (!question) {
-        engine::Log::Error("GameSceneBackButton: \"PopupGeneric\" did not open as a question popup");
-        return;
-    }
-    question->Configure({.tag = Constants::POPUP_BACK_HOME_TAG,
-                         .title = LocalisationManager::GetLocalisedText(Constants::QUIT_POP_TITLE),
-                         .description = LocalisationManager::GetLocalisedText(Constants::QUIT_POP_CONTENT),
-                         .confirmationPopup = true,
-                         .closeButtonActive = true});
-    // Confirm keeps the player in the level, so it reads "No"; undo leaves ("Yes").
-    if (engine::Label* stay = question->textButtonConfirm.Get())
-        stay->SetText(LocalisationManager::GetLocalisedText(LocalisationKeys::Gameplay::GEN_UNDO_BUTTON));
-    if (engine::Label* leave = question->textButtonUndo.Get())
-        leave->SetText(LocalisationManager::GetLocalisedText(LocalisationKeys::Gameplay::GEN_CONFIRM_BUTTON));
+    if (PopupManager::Instance().IsPopupActive()) return;
+    BackQuestions::OpenLeaveLevelQuestion();
 }
 
 void GameSceneBackButton::OnConfirmedGenericPopup(Popup& popup) {

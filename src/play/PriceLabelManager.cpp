@@ -8,11 +8,12 @@
 
 namespace {
 
-void SetText(engine::GameObject* object, bool inChildren, const std::string& text) {
-    if (!object) return;
-    engine::Label* label = inChildren ? object->GetComponentInChildren<engine::Label>(true)
-                                      : object->GetComponent<engine::Label>();
-    if (label) label->SetText(text);
+// The price object's text is its child "Label" (beside it may sit a coin
+// with a glyph of its own); failing that, its first label.
+engine::Label* PriceText(engine::GameObject& price) {
+    if (engine::GameObject* named = price.FindChild("Label"))
+        if (auto* label = named->GetComponent<engine::Label>()) return label;
+    return price.GetComponentInChildren<engine::Label>(true);
 }
 
 }  // namespace
@@ -45,8 +46,10 @@ void PriceLabelManager::SetLabel() {
     const bool free = _numberOfHintAvailable > 0;
     if (price) price->SetActive(!free);
     if (count) count->SetActive(free);
-    if (free)
-        SetText(count, false, "X " + std::to_string(_numberOfHintAvailable));
-    else
-        SetText(price, true, std::to_string(_gamedata->Economy().HintPrice));
+    if (free) {
+        if (engine::Label* label = count ? count->GetComponent<engine::Label>() : nullptr)
+            label->SetText("X " + std::to_string(_numberOfHintAvailable));
+    } else if (engine::Label* label = price ? PriceText(*price) : nullptr) {
+        label->SetText(std::to_string(_gamedata->Economy().HintPrice));
+    }
 }

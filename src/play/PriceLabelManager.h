@@ -15,7 +15,7 @@ class GameData;
 
 class PriceLabelManager : public engine::Component {
 public:
-    // The price (its text in a child label) and the free-hint count (its own label).
+    // The price (its text in the child "Label") and the free-hint count (its own label).
     engine::Ref<engine::GameObject> _priceLabel;
     engine::Ref<engine::GameObject> _numberOfHintAvilableLabel;
 

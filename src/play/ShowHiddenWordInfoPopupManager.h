@@ -5,7 +5,10 @@
 // Otherwise, once the collection holds at least the target, the reward
 // popup "PopupHiddenWords" opens (right to left, 0.7 s) unless it is open
 // already: a reward left uncollected opens again with the next word.
-// Nothing opens by itself once the level is complete; the icon still opens it.
+// Nothing opens by itself once the level is complete (the explanation waits
+// for the next hidden word); the icon still opens the reward.
+// The scene's analytics, when there, hear of the first discovery and of the
+// reward reached.
 #include <cstdint>
 #include <memory>
 

@@ -10,6 +10,7 @@
 #include "engine/storage/Resources.h"
 #include "events/EventManager.h"
 #include "locale/CurrentLanguage.h"
+#include "progress/Category.h"
 #include "progress/Constants.h"
 #include "progress/GameDataKeys.h"
 #include "progress/GameDataUtility.h"
@@ -56,12 +57,34 @@ void GameData::Enable() {
     subscriptions_.Add(EventManager::UserDidFoundAHiddenWord,
                        [this](const LevelWord& word) { UserDidFoundAHiddenWord(word); });
     subscriptions_.Add(EventManager::UserDidColletectHiddenWordsReward, [this] { UserDidColletectHiddenWordsReward(); });
+    subscriptions_.Add(EventManager::UserDidUnlockCategory, [this] { UserDidUnlockCategory(); });
 }
 
 void GameData::Disable() { subscriptions_.Clear(); }
 
 std::string GameData::TutorialFirstWordToFind() const {
     return GameDataUtility::GetTutorialWordToFindBasedOnLanguage(CurrentLanguage::Get());
+}
+
+void GameData::UserDidUnlockCategory() {
+    Category* category = modes_.currentSelectedCategory();
+    if (!category) {
+        engine::Log::Error("game data: a category was unlocked but none is selected; nothing paid");
+        return;
+    }
+    // A second confirm (a double tap, a replayed event) must not pay again.
+    if (category->IsCategoryUnlocked()) {
+        engine::Log::Warning("game data: \"" + category->name() + "\" is unlocked already; nothing paid");
+        return;
+    }
+    if (!wallet_.TrySpendCoins(category->CategoryPrice())) {
+        engine::Log::Warning("game data: not enough coins to unlock \"" + category->name() + "\"; it stays locked");
+        return;
+    }
+    category->UserDidUnlockCategory();
+    // Paid and unlocked are on disk together at once: neither may be lost alone.
+    GameDataUtility::SaveGameDataInBackground(*this);
+    GameDataUtility::SaveCategoryDataInBackground(*category);
 }
 
 void GameData::UsedDidUseFreezeButton() {

@@ -10,8 +10,8 @@
 // One record per process (Shared()): created from its built-in asset, then
 // enabled, so its handlers pay for hints and freezes and collect hidden words
 // in every scene. Its saved form is "gamedata.json" (GameDataUtility), one
-// key per saved field in the order of GameDataKeys(); free hints, free
-// freezes, wheel spins and the arcade best are held only for the process.
+// key per saved field in the order of GameDataKeys(); the wheel spins are
+// held only for the process.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -76,6 +76,10 @@ public:
     void UndiscoverLetterHintUsed();
     void UserDidFoundAHiddenWord(const LevelWord& word);
     void UserDidColletectHiddenWordsReward();
+    // Takes the selected category's price and unlocks it, once: a locked
+    // category the coins cover; anything else changes nothing (logged).
+    // Both files are saved at once.
+    void UserDidUnlockCategory();
 
     // The saved form ("gamedata.json"), keys in the order of GameDataKeys().
     nlohmann::ordered_json ToJson() const;

@@ -22,6 +22,7 @@
 #include "engine/storage/RecordFile.h"
 #include "locale/LangCode.h"
 
+class Category;
 class GameData;
 class GameplayData;
 class Level;
@@ -87,6 +88,19 @@ public:
     // Orders names by the number their first run of digits spells ("Level_2"
     // before "Level_10"); no digits counts as 0; equal numbers keep their order.
     static void SortLevelNamesByNumber(std::vector<std::string>& names);
+
+    // --- categories ---
+    // "<data folder>/<record name>"; empty (logged) for a name that is not safe.
+    static std::filesystem::path CategoryDataPath(const Category& category);
+    // Starts a category level in the shared level record (0 stars): the
+    // level given, else "Categories/IT/<record>/<levelName>". Nothing is
+    // written. Null (logged, nothing changed) when the level cannot be read.
+    static GameplayData* LoadLevel(std::string_view levelName, Category& category, const Level* levelTotest = nullptr);
+    // The category's progress file; false (logged) when it was not written.
+    static bool SaveCategoryData(const Category& category);
+    static void SaveCategoryDataInBackground(const Category& category);
+    // Reads the category's file (or its backup) over it when there is one.
+    static engine::RecordLoad LoadCategoryDataFromJSON(Category& category);
 
     // "Dictionaries/EnDictionary" or "Dictionaries/ItaDictionary".
     static std::string GetDictionaryPathBasedOnLanguage();

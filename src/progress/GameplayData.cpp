@@ -2,18 +2,24 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "arcade/ArcadeModeLevelGeneratorUitility.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "events/EventManager.h"
 #include "events/LineColorEvents.h"
 #include "events/MultiplayerEventManager.h"
+#include "progress/ArcadeGameData.h"
 #include "progress/Constants.h"
+#include "progress/GameDataUtility.h"
 #include "progress/SharedRecordRegistry.h"
+#include "puzzle/LetterText.h"
 #include "puzzle/PuzzleJson.h"
 
 namespace {
@@ -29,6 +35,25 @@ const std::string& ColorsUsedKey() {
     static const std::string key = engine::json::BackingField("ColorsUsed");
     return key;
 }
+// Upper-cased dictionary entries of 3 to maxLength letters, each once, in
+// dictionary order. An entry holding a blank, a digit or a mark would put a
+// cell in the table no selection can spell as a letter, so it is passed over.
+std::vector<std::string> Candidates(const std::vector<std::string>& dictionary, std::int32_t maxLength) {
+    std::vector<std::string> out;
+    std::unordered_set<std::u16string> seen;
+    for (const std::string& entry : dictionary) {
+        const std::u16string letters = LetterText::ToUtf16(LetterText::ToUpper(entry));
+        if (letters.size() < 3 || letters.size() > static_cast<std::size_t>(std::max(maxLength, 0))) continue;
+        if (!std::ranges::all_of(letters, [](char16_t c) { return LetterText::IsLetter(c); })) continue;
+        if (!seen.insert(letters).second) continue;
+        out.push_back(LetterText::ToUtf8(letters));
+    }
+    return out;
+}
+
+// Tables generated before giving up on replacing words that found no room.
+constexpr int kMaxGenerations = 8;
+
 }  // namespace
 
 GameplayData::~GameplayData() { Disable(); }
@@ -81,6 +106,67 @@ void GameplayData::Init(std::string levelName, LetterTable table, std::vector<Le
     StarsGained = starsGained;
     ColorsUsed.clear();
     WordsFound.clear();
+}
+
+bool GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+                                       std::int32_t mumOfWords) {
+    return GenerateRandomLevel(gridSizeX, gridSizey, maxWordLength, mumOfWords,
+                               GameDataUtility::GetDictionaryBasedOnLanguage(), engine::Random::Shared());
+}
+
+bool GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+                                       std::int32_t mumOfWords, const std::vector<std::string>& dictionary,
+                                       engine::Random& random) {
+    // A word can be no longer than the table's longer side.
+    const std::int32_t longest = std::min(maxWordLength, std::max(gridSizeX, gridSizey));
+    std::vector<std::string> pool = Candidates(dictionary, longest);
+    if (pool.empty() || gridSizeX <= 0 || gridSizey <= 0 || mumOfWords <= 0) {
+        engine::Log::Error("GameplayData: no dictionary word of 3 to " + std::to_string(maxWordLength) +
+                           " letters for a generated level; the level is left as it was");
+        return false;
+    }
+    std::shuffle(pool.begin(), pool.end(), random.Engine());
+    const std::size_t wanted = std::min(pool.size(), static_cast<std::size_t>(mumOfWords));
+    // The first `wanted` entries of the pool are the level's words; a word
+    // that found no room is swapped for the next unused entry.
+    std::size_t nextSpare = wanted;
+    GeneratedGrid best;
+    for (int generation = 0; generation < kMaxGenerations; ++generation) {
+        const std::vector<std::string> chosen(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(wanted));
+        GeneratedGrid grid = ArcadeModeLevelGeneratorUitility::GetGridWithWord(chosen, gridSizeX, gridSizey, random);
+        const bool complete = grid.words.size() == chosen.size();
+        if (complete || grid.words.size() > best.words.size() || generation == 0) best = std::move(grid);
+        if (complete) break;
+        bool replaced = false;
+        for (std::size_t i = 0; i < wanted && nextSpare < pool.size(); ++i) {
+            const bool placed = std::ranges::any_of(best.words, [&](const LevelWord& w) { return w.Word == pool[i]; });
+            if (!placed) {
+                std::swap(pool[i], pool[nextSpare++]);
+                replaced = true;
+            }
+        }
+        if (!replaced) break;
+    }
+    if (best.words.size() < wanted)
+        engine::Log::Warning("GameplayData: the generated level holds " + std::to_string(best.words.size()) + " of " +
+                             std::to_string(wanted) + " words");
+    Init("Random Level", std::move(best.table), std::move(best.words), "Arcade", ArcadeGameData::Shared().currentStars);
+    return true;
+}
+
+bool GameplayData::GenerateRandomLevelForArcadeMode() {
+    return GenerateRandomLevelForArcadeMode(GameDataUtility::GetDictionaryBasedOnLanguage(), engine::Random::Shared());
+}
+
+bool GameplayData::GenerateRandomLevelForArcadeMode(const std::vector<std::string>& dictionary,
+                                                    engine::Random& random) {
+    const ArcadeGameData& arcade = ArcadeGameData::Shared();
+    const std::int32_t level = arcade.currentLevelNumber;
+    // Four words on the first three levels (and on a level number that makes
+    // no sense), four or five from level 4.
+    const std::int32_t words = level >= 4 ? random.Range(4, 6) : 4;
+    const ArcadeGameData::GridSize size = arcade.GetMaxGridSize();
+    return GenerateRandomLevel(size.rows, size.columns, arcade.GetMaxWordLength(), words, dictionary, random);
 }
 
 bool GameplayData::IsFound(const LevelWord& word) const { return std::ranges::find(WordsFound, word) != WordsFound.end(); }

@@ -14,6 +14,10 @@
 #include "engine/events/Event.h"
 #include "puzzle/Level.h"
 
+namespace engine {
+class Random;
+}
+
 class GameplayData : public Level {
 public:
     GameplayData() = default;
@@ -41,6 +45,32 @@ public:
     // Starts a level: Level::Init, the name and starting stars; clears the finds and colours.
     void Init(std::string levelName, LetterTable table, std::vector<LevelWord> words, std::string levelArgument,
               std::int32_t starsGained);
+
+    // The match's table: 10 rows, 11 columns, 8 words of at most 8 letters.
+    static constexpr std::int32_t kMatchRows = 10;
+    static constexpr std::int32_t kMatchColumns = 11;
+    static constexpr std::int32_t kMatchLongestWord = 8;
+    static constexpr std::int32_t kMatchWords = 8;
+
+    // Generates a table of gridSizeX rows and gridSizey columns holding
+    // mumOfWords different words of 3 to maxWordLength letters from the
+    // current language's dictionary, and starts it as "Random Level" with
+    // the argument "Arcade" and the arcade run's stars. Entries that are not
+    // all letters are passed over, and a word the table has no room for is
+    // replaced by another, so every listed word is in the table. False
+    // (logged, the level unchanged) when the dictionary has no usable word.
+    bool GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+                             std::int32_t mumOfWords);
+    bool GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+                             std::int32_t mumOfWords, const std::vector<std::string>& dictionary,
+                             engine::Random& random);
+    // The arcade run's next level: size, longest word and word count by the
+    // arcade record's level number.
+    bool GenerateRandomLevelForArcadeMode();
+    bool GenerateRandomLevelForArcadeMode(const std::vector<std::string>& dictionary, engine::Random& random);
+    bool GenerateRandomLevelForMatch() {
+        return GenerateRandomLevel(kMatchRows, kMatchColumns, kMatchLongestWord, kMatchWords);
+    }
 
     // Some entry of Words has exactly this availability and this text; found or not.
     bool IsWordInLevel(std::string_view wordToCheck, WordStatus wordStatus) const;

@@ -1,6 +1,6 @@
 #pragma once
 // What the other play modes keep in the player record: the best arcade level
-// reached (for the process only) and the category being played.
+// reached (saved with the player record) and the category being played.
 #include <cstdint>
 
 class Category;

@@ -7,6 +7,8 @@
 #include "progress/GameData.h"
 
 void HiddenWordpopupCoinGaninedLabelManager::Start() {
-    if (auto* label = gameObject().GetComponentInChildren<engine::Label>(true))
+    if (!_label)
+        if (engine::GameObject* named = gameObject().FindChild("Label")) _label = named->GetComponent<engine::Label>();
+    if (engine::Label* label = _label.Get())
         label->SetText("X " + std::to_string(GameData::Shared().Economy().NumberOfHintInsideTheHiddenWordReward));
 }

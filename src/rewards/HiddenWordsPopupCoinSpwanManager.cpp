@@ -30,7 +30,7 @@ void HiddenWordsPopupCoinSpwanManager::RevealReward() {
         _timeline.Insert(1.2f, Tweens::Fade(*image, 0, 1.0f));
     }
     if (engine::GameObject* count = _numbersOfHintGainedLabel.Get())
-        if (auto* label = count->GetComponentInChildren<engine::Label>(true))
+        for (engine::Label* label : count->GetComponentsInChildren<engine::Label>(true))
             _timeline.Insert(0, Tweens::Fade(*label, 0, 1.0f));
     if (engine::GameObject* caption = _reawardObtainedLabel.Get())
         _timeline.Insert(2.2f, Tweens::Scale(caption->transform(), 1.0f, 1.0f).From(engine::Vec3{0, 0, 0}));

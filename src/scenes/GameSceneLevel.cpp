@@ -9,7 +9,10 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "grid/InputManager.h"
+#include "home/BackButton.h"
 #include "home/PopupEventHandler.h"
+#include "prompts/NotificationShowPopupManager.h"
+#include "prompts/ShowInAppReviewManager.h"
 #include "grid/LineDrawer.h"
 #include "grid/LineDrawerColorPalletManager.h"
 #include "grid/WordComposer.h"
@@ -45,6 +48,19 @@ void AddClassicLevelSetup(engine::Scene& scene, const std::shared_ptr<PlayContex
 }
 
 void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) {
+    AttachLevel(o, play,
+                {.addBackground =
+                     [](engine::GameObject& object) {
+                         auto& background = object.AddComponent<BackgroundManager>();
+                         background.backgrounds = BackgroundManager::ShippedBackgrounds();
+                         background.changeBackgroundEveryXLevels = 5;
+                     },
+                 .addKeeper = [](engine::GameObject& managers) -> InGameDataManager& {
+                     return managers.AddComponent<InGameDataManager>();
+                 }});
+}
+
+void AttachLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play, const LevelVariant& variant) {
     const std::shared_ptr<const PlayContext> context = play;
 
     // Subscription order matters: the bar judges a release before the
@@ -63,9 +79,7 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     starLabel.playContext = context;
 
     // The background the player's progress calls for, over the layout's backdrop.
-    auto& background = o.background->AddComponent<BackgroundManager>();
-    background.backgrounds = BackgroundManager::ShippedBackgrounds();
-    background.changeBackgroundEveryXLevels = 5;
+    variant.addBackground(*o.background);
 
     // Stars fly from the found word to the counter's star, which bursts as they land.
     engine::GameObject* counterIcon = o.starCounter->FindChild(names::Icon);
@@ -79,7 +93,7 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     // The controller after everything that must judge a release before it.
     engine::GameObject& managers = *o.managers;
     managers.AddComponent<GameManager>().playContext = context;
-    managers.AddComponent<InGameDataManager>().playContext = context;
+    variant.addKeeper(managers).playContext = context;
     auto& ending = managers.AddComponent<EndOfTheLevelAnimationManager>();
     ending.playContext = context;
     ending.starAnimationManager = &stars;
@@ -92,9 +106,12 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     for (engine::GameObject* popIn : {o.topBar, o.title, o.gridPanel, o.wordListPanel})
         if (popIn) opening.objectsToPopIn.emplace_back(popIn);
 
+    // The on-screen button asks; the back key and the answers are the routers' (below).
     auto& back = o.backButton->AddComponent<GameSceneBackButton>();
     back.button = o.backButton->GetComponent<engine::Button>();
     back.playContext = context;
+    back.listenToBackKey = false;
+    back.routeAnswers = false;
 
     // The word list after the grid, then its crosser, then the restore of a
     // resumed level's finds (each needs the one before it at Start).
@@ -113,6 +130,10 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
     if (o.wordListPanel) banner.wordListPanel = &o.wordListPanel->transform();
     if (engine::GameObject* area = o.safeArea ? o.safeArea->FindChild(names::GridArea) : nullptr)
         banner.tableArea = &area->transform();
-    managers.AddComponent<PopupEventHandler>();
+    managers.AddComponent<PopupEventHandler>().leaveDestination = play->mode->LeaveDestination();
+    managers.AddComponent<BackButton>().action = BackButton::Action::AskToLeaveLevel;
+    // The service questions: reminders and rating.
+    managers.AddComponent<NotificationShowPopupManager>().asksFirstTime = play->mode->AsksAboutRemindersFirst();
+    managers.AddComponent<ShowInAppReviewManager>().arcadeRules = play->mode->AsksForRatingOnce();
     managers.AddComponent<StoreRewardAdsHandler>();
 }

@@ -1,6 +1,6 @@
-// "HomeScene", for now a placeholder: the game's name and one big "Play"
-// button that fades into "GameScene". The real home screen, with its mode
-// buttons, level selection and counters, replaces this file when it is built.
+// "HomeScene": the hub (see HomeScene.h for the tree).
+#include "scenes/HomeScene.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -9,11 +9,32 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "home/ArcadeGameplayButton.h"
+#include "home/BackButton.h"
+#include "home/ClassicGamePlayButton.h"
+#include "home/GearButton.h"
+#include "home/HomeArcadeModeScoreCountLabelManager.h"
+#include "home/HomeCategoryButtonManager.h"
+#include "home/HomeCategoryLevelLockLabelManager.h"
+#include "home/HomeCategoryNewLabelManager.h"
+#include "home/HomeCoinsLabelManager.h"
+#include "home/HomeLevelLabelManager.h"
+#include "home/HomeMultiplayerButton.h"
+#include "home/HomeNewLabelAfterArcadeManager.h"
+#include "home/HomeNewLabelMiltiplayerManager.h"
+#include "home/HomePopupEventHandler.h"
+#include "locale/LocalisationKeys.h"
+#include "locale/LocalisationManager.h"
 #include "progress/Constants.h"
+#include "progress/HomeArcadeModeDateResetter.h"
 #include "scenes/SceneLook.h"
 #include "scenes/Scenes.h"
 #include "scenes/popups/PopupLook.h"
-#include "ui/animations/ScreenTranstion.h"
+#include "prompts/GameNotificationManager.h"
+#include "prompts/ShowAppTrackingPopup.h"
+#include "prompts/ShowPrivacyPolicyPopup.h"
+#include "ui/animations/TweenInitializer.h"
 #include "ui/screen/CanvasAdjuster.h"
 #include "ui/screen/CanvasHelper.h"
 #include "ui/screen/PortraitColumn.h"
@@ -21,8 +42,162 @@
 namespace {
 
 using engine::TextAnchor;
+using namespace popuplook;
 
-constexpr float kTransitionSeconds = 0.6f;
+constexpr engine::Vec2 kCardSize{920, 250};
+constexpr engine::Color kArcade{0.98f, 0.55f, 0.25f, 1};
+constexpr engine::Color kClassic{0.42f, 0.33f, 0.86f, 1};
+constexpr engine::Color kMatch{0.16f, 0.67f, 0.60f, 1};
+constexpr engine::Color kCategories{0.90f, 0.33f, 0.55f, 1};
+constexpr engine::Color kLockShade{0.17f, 0.16f, 0.29f, 0.62f};
+
+std::string Text(const char* key) { return LocalisationManager::GetLocalisedText(key); }
+
+struct ModeCard {
+    engine::GameObject& object;
+    engine::Button& button;
+    engine::GameObject& detail;
+};
+
+// A wide white card: a coloured disc with the mode's icon, its name and a
+// detail line; the whole card is the button.
+ModeCard BuildModeCard(engine::GameObject& modes, const std::string& name, const std::string& glyph,
+                       const std::string& caption, engine::Color color) {
+    engine::GameObject& object = modes.AddChild(name);
+    object.transform().SetSizeDelta(kCardSize);
+    SoftShadow(object, kCardSize, 60, 0.8f);
+    engine::GameObject& face = object.AddChild("Face");
+    Fill(face);
+    Rounded(face, kCard, 60).SetRaycastTarget(true);
+
+    engine::GameObject& disc = Pinned(face, "Icon", {0, 0.5f}, {40, 0}, {160, 160});
+    Disc(disc, color);
+    engine::GameObject& glyphObject = disc.AddChild("Glyph");
+    Fill(glyphObject);
+    popuplook::Text(glyphObject, glyph, 76, engine::Color::White(), TextAnchor::MiddleCenter, false);
+
+    engine::GameObject& title = Pinned(face, "Caption", {0, 0.5f}, {240, 36}, {520, 90});
+    popuplook::Text(title, caption, 64, kInk, TextAnchor::MiddleLeft, true).SetBestFit(true, 40, 64);
+    engine::GameObject& detail = Pinned(face, "Detail", {0, 0.5f}, {240, -50}, {520, 64});
+    popuplook::Text(detail, "", 40, scenelook::kMuted, TextAnchor::MiddleLeft, false).SetBestFit(true, 28, 40);
+
+    engine::GameObject& arrow = Pinned(face, "Arrow", {1, 0.5f}, {-50, 0}, {80, 80});
+    popuplook::Text(arrow, "\uF054", 44, color, TextAnchor::MiddleCenter, false);
+
+    auto& button = object.AddComponent<engine::Button>();
+    return {object, button, detail};
+}
+
+// The shade and padlock over a locked card (taps still reach the card's button).
+engine::GameObject& BuildLock(ModeCard& card) {
+    engine::GameObject& lock = card.object.AddChild("Lock");
+    Fill(lock);
+    Rounded(lock, kLockShade, 60);
+    engine::GameObject& padlock = Pinned(lock, "Padlock", {1, 0.5f}, {-50, 0}, {110, 110});
+    Disc(padlock, engine::Color::White());
+    engine::GameObject& glyph = padlock.AddChild("Glyph");
+    Fill(glyph);
+    popuplook::Text(glyph, "\uF023", 56, kInk, TextAnchor::MiddleCenter, false);
+    return lock;
+}
+
+engine::GameObject& BuildNewBadge(ModeCard& card) {
+    engine::GameObject& badge = Pinned(card.object, "NewBadge", {1, 1}, {-30, 26}, {170, 66});
+    Rounded(badge, kCategories, 33);
+    engine::GameObject& caption = badge.AddChild("Caption");
+    Fill(caption);
+    popuplook::Text(caption, Text(LocalisationKeys::Home::HOME_NEW_BADGE), 36, engine::Color::White(),
+                    TextAnchor::MiddleCenter, true);
+    return badge;
+}
+
+void BuildTopBar(engine::GameObject& safeArea) {
+    engine::GameObject& bar = scenelook::TopBand(safeArea, "TopBar", 40, 130, 50);
+    engine::GameObject& coins = Pinned(bar, "Coins", {0, 0.5f}, {0, 0}, {300, 110});
+    SoftShadow(coins, {300, 110}, 55, 0.6f);
+    Rounded(coins, kCard, 55);
+    engine::GameObject& coinIcon = Pinned(coins, "Icon", {0, 0.5f}, {20, 0}, {76, 76});
+    Disc(coinIcon, scenelook::kStar);
+    engine::GameObject& coinGlyph = coinIcon.AddChild("Glyph");
+    Fill(coinGlyph);
+    popuplook::Text(coinGlyph, "\uF155", 44, engine::Color::White(), TextAnchor::MiddleCenter, true);
+    engine::GameObject& amount = Pinned(coins, "Label", {0, 0.5f}, {110, 0}, {170, 80});
+    popuplook::Text(amount, "0", 50, kInk, TextAnchor::MiddleLeft, true).SetBestFit(true, 30, 50);
+    amount.AddComponent<HomeCoinsLabelManager>();
+
+    engine::GameObject& gear = Pinned(bar, "GearButton", {1, 0.5f}, {0, 0}, {120, 120});
+    SoftShadow(gear, {120, 120}, 60, 0.6f);
+    Disc(gear, kCard).SetRaycastTarget(true);
+    engine::GameObject& gearGlyph = gear.AddChild("Glyph");
+    Fill(gearGlyph);
+    popuplook::Text(gearGlyph, "\uF013", 64, kAccent, TextAnchor::MiddleCenter, false);
+    gear.AddComponent<engine::Button>();
+    gear.AddComponent<GearButton>();
+}
+
+void BuildTitle(engine::GameObject& safeArea) {
+    engine::GameObject& logo = scenelook::Pinned(safeArea, "Logo", {0.5f, 1}, {0, -210}, {220, 220});
+    Disc(logo, kAccent);
+    engine::GameObject& glyph = logo.AddChild("Icon");
+    Fill(glyph);
+    popuplook::Text(glyph, "L", 140, engine::Color::White(), TextAnchor::MiddleCenter, true);
+    engine::GameObject& name = scenelook::Pinned(safeArea, "Title", {0.5f, 1}, {0, -450}, {1000, 130});
+    popuplook::Text(name, "Letterloom", 110, kInk, TextAnchor::MiddleCenter, true).SetWrap(false);
+    engine::GameObject& tagline = scenelook::Pinned(safeArea, "Tagline", {0.5f, 1}, {0, -575}, {1000, 60});
+    popuplook::Text(tagline, "Find the words hidden in the letters", 40, scenelook::kMuted, TextAnchor::MiddleCenter,
+                    false)
+        .SetWrap(false);
+}
+
+void BuildModes(engine::GameObject& safeArea) {
+    engine::GameObject& modes = scenelook::Pinned(safeArea, "Modes", {0.5f, 1}, {0, -690}, {kCardSize.x, 4 * kCardSize.y + 3 * 34});
+    auto& layout = modes.AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 34;
+    layout.childAlignment = TextAnchor::UpperCenter;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
+
+    ModeCard arcade = BuildModeCard(modes, "ArcadeButton", "\uF0E7", Text(LocalisationKeys::Home::HOME_ARCADE_BUTTON), kArcade);
+    arcade.object.AddComponent<ArcadeGameplayButton>().button = &arcade.button;
+    arcade.detail.AddComponent<HomeArcadeModeScoreCountLabelManager>();
+
+    ModeCard classic =
+        BuildModeCard(modes, "ClassicButton", "\uF00A", Text(LocalisationKeys::Home::HOME_CLASSIC_BUTTON), kClassic);
+    engine::GameObject& classicLock = BuildLock(classic);
+    auto& classicButton = classic.object.AddComponent<ClassicGamePlayButton>();
+    classicButton.button = &classic.button;
+    classicButton.objectToDeactivate = &classicLock;
+    classic.detail.AddComponent<HomeLevelLabelManager>();
+    BuildNewBadge(classic).AddComponent<HomeNewLabelAfterArcadeManager>();
+
+    ModeCard match = BuildModeCard(modes, "MatchButton", "\uF0C0", Text(LocalisationKeys::Home::HOME_MATCH_BUTTON), kMatch);
+    engine::GameObject& matchLock = BuildLock(match);
+    auto& matchButton = match.object.AddComponent<HomeMultiplayerButton>();
+    matchButton.button = &match.button;
+    matchButton.objectToDeactivate = &matchLock;
+    BuildNewBadge(match).AddComponent<HomeNewLabelMiltiplayerManager>();
+
+    ModeCard categories = BuildModeCard(modes, "CategoriesButton", "\uF02C",
+                                        Text(LocalisationKeys::Home::HOME_CATEGORIES_BUTTON), kCategories);
+    engine::GameObject& categoriesLock = BuildLock(categories);
+    engine::GameObject& lockLabel = Pinned(categoriesLock, "Label", {1, 0.5f}, {-180, 0}, {300, 70});
+    popuplook::Text(lockLabel, "", 40, engine::Color::White(), TextAnchor::MiddleRight, true);
+    lockLabel.AddComponent<HomeCategoryLevelLockLabelManager>();
+    auto& categoriesButton = categories.object.AddComponent<HomeCategoryButtonManager>();
+    categoriesButton.button = &categories.button;
+    categoriesButton.objectToDeactivate = &categoriesLock;
+    BuildNewBadge(categories).AddComponent<HomeCategoryNewLabelManager>();
+}
+
+void BuildExtras(engine::GameObject& safeArea) {
+    engine::GameObject& extras = scenelook::BottomBand(safeArea, "Extras", 50, 190, 60);
+    auto& layout = extras.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 60;
+    layout.childAlignment = TextAnchor::MiddleCenter;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
+    // Entries of other features go here (homescene::AddHomeExtraButton).
+}
 
 void BuildHome(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");
@@ -41,29 +216,41 @@ void BuildHome(engine::Scene& scene) {
     safeArea.transform().Stretch();
     safeArea.AddComponent<PortraitColumn>();
     canvas.AddComponent<CanvasHelper>();
+    canvas.AddComponent<HomeArcadeModeDateResetter>();
 
-    // A round badge with the initial, the name and a line about the game.
-    engine::GameObject& logo = scenelook::Pinned(safeArea, "Logo", {0.5f, 0.5f}, {0, 360}, {360, 360});
-    popuplook::Disc(logo, popuplook::kAccent);
-    engine::GameObject& glyph = logo.AddChild("Icon");
-    popuplook::Fill(glyph);
-    popuplook::Text(glyph, "L", 220, engine::Color::White(), TextAnchor::MiddleCenter, true);
+    BuildTopBar(safeArea);
+    BuildTitle(safeArea);
+    BuildModes(safeArea);
+    BuildExtras(safeArea);
 
-    engine::GameObject& name = scenelook::Pinned(safeArea, "Title", {0.5f, 0.5f}, {0, 70}, {1000, 150});
-    popuplook::Text(name, "Letterloom", 120, popuplook::kInk, TextAnchor::MiddleCenter, true).SetWrap(false);
-    engine::GameObject& tagline = scenelook::Pinned(safeArea, "Tagline", {0.5f, 0.5f}, {0, -40}, {1000, 70});
-    popuplook::Text(tagline, "Find the words hidden in the letters", 42, scenelook::kMuted, TextAnchor::MiddleCenter,
-                    false)
-        .SetWrap(false);
-
-    engine::GameObject& play = scenelook::Pinned(safeArea, "PlayButton", {0.5f, 0.5f}, {0, -300}, {560, popuplook::kButtonHeight});
-    popuplook::PillButton pill = popuplook::Pill(play, "Play", popuplook::kAccent, popuplook::kAccentLip,
-                                                 engine::Color::White());
-    pill.caption.SetFontSize(56);
-    pill.caption.SetBestFit(true, 36, 56);
-    pill.button.onClick.Subscribe([] { ScreenTranstion::PerformTransition(Constants::GAME_SCENE, kTransitionSeconds); });
+    engine::GameObject& managers = scene.CreateObject("Managers");
+    managers.AddComponent<TweenInitializer>();
+    managers.AddComponent<HomePopupEventHandler>();
+    managers.AddComponent<BackButton>().action = BackButton::Action::AskToQuitGame;
+    managers.AddComponent<GameNotificationManager>();
+    managers.AddComponent<ShowAppTrackingPopup>();
+    managers.AddComponent<ShowPrivacyPolicyPopup>();
 }
 
 }  // namespace
+
+namespace homescene {
+
+engine::Button& AddHomeExtraButton(engine::GameObject& extras, const std::string& name, const std::string& glyph,
+                                   const std::string& caption) {
+    engine::GameObject& entry = extras.AddChild(name);
+    entry.transform().SetSizeDelta({170, 190});
+    engine::GameObject& disc = popuplook::Pinned(entry, "popuplook::Disc", {0.5f, 1}, {0, 0}, {130, 130});
+    popuplook::SoftShadow(disc, {130, 130}, 65, 0.6f);
+    popuplook::Disc(disc, popuplook::kCard).SetRaycastTarget(true);
+    engine::GameObject& glyphObject = disc.AddChild("Glyph");
+    popuplook::Fill(glyphObject);
+    popuplook::Text(glyphObject, glyph, 64, popuplook::kAccent, TextAnchor::MiddleCenter, false);
+    engine::GameObject& label = popuplook::Pinned(entry, "Caption", {0.5f, 0}, {0, 0}, {220, 52});
+    popuplook::Text(label, caption, 34, popuplook::kInk, TextAnchor::MiddleCenter, true).SetBestFit(true, 24, 34);
+    return disc.AddComponent<engine::Button>();
+}
+
+}  // namespace homescene
 
 void RegisterHomeScene() { engine::SceneManager::Instance().Register(Constants::HOME_SCENE, BuildHome); }

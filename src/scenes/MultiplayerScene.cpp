@@ -35,6 +35,7 @@
 #include "play/WordCrosserManager.h"
 #include "play/WordFoundStarAniamationManager.h"
 #include "play/WordsDisplayer.h"
+#include "play/analytics/GameSceneAnalyticsManager.h"
 #include "play/modes/MatchPlayMode.h"
 #include "progress/Constants.h"
 #include "scenes/GameScene.h"
@@ -56,9 +57,11 @@ struct MatchBoxes {
 };
 
 // The two boxes across the top bar, right of the back button; the parts of
-// the classic header a match has no use for are switched off.
+// the classic header a match has no use for (the hint and hidden-words bar
+// among them) are switched off.
 MatchBoxes BuildBoxes(GameSceneObjects& o) {
-    for (engine::GameObject* unused : {o.levelNumber, o.starCounter, o.title})
+    // A generated match table has no hidden words, and the race has no letter hints.
+    for (engine::GameObject* unused : {o.levelNumber, o.starCounter, o.title, o.helpBar})
         if (unused) unused->SetActive(false);
     if (engine::GameObject* coins = o.topBar->FindChild("CoinsForAdButton")) coins->SetActive(false);
 
@@ -132,6 +135,7 @@ void AttachMatch(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) 
     sounds.starAnimationManager = &stars;
     sounds.botStarAnimationManager = &botStars;
     managers.AddComponent<VibrationManager>();
+    managers.AddComponent<GameSceneAnalyticsManager>().playContext = context;
     auto& opening = managers.AddComponent<OpeniningAnimation>();
     for (engine::GameObject* popIn : {o.topBar, o.gridPanel, o.wordListPanel})
         if (popIn) opening.objectsToPopIn.emplace_back(popIn);

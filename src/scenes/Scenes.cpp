@@ -9,6 +9,10 @@ void RegisterGameScenes() {
     RegisterPlayFxTemplates();
     RegisterHomeScene();
     RegisterGameScene();
+    RegisterArcadeScene();
+    RegisterTutorialScene();
+    RegisterGameCategoryScene();
     RegisterMultiplayerScene();
     RegisterCalendarScene();
+    RegisterDailyPuzzleScene();
 }

@@ -8,4 +8,8 @@ void RegisterGameScenes();
 // One per scene file.
 void RegisterHomeScene();
 void RegisterGameScene();
+void RegisterArcadeScene();
+void RegisterTutorialScene();
+void RegisterGameCategoryScene();
 void RegisterCalendarScene();
+void RegisterDailyPuzzleScene();

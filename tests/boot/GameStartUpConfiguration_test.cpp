@@ -146,13 +146,15 @@ TEST_F(GameStartUpConfigurationTest, LaterLaunches) {
     struct Case {
         const char* name;
         std::optional<int> musicSetting;  // none: never touched (reads as on)
-        std::optional<int> vibration;
+        std::optional<int> vibration;  // none: never touched
         bool musicPlays;
+        bool vibrationOn;  // the player's choice is kept; an untouched switch starts on
     };
     const Case cases[] = {
-        {"music on", 1, 1, true},
-        {"music never switched", std::nullopt, std::nullopt, true},
-        {"music off, vibration off", 0, 0, false},
+        {"music on", 1, 1, true, true},
+        {"music never switched", std::nullopt, std::nullopt, true, true},
+        {"music off, vibration off", 0, 0, false, false},
+        {"vibration switched off, music on", 1, 0, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +167,8 @@ TEST_F(GameStartUpConfigurationTest, LaterLaunches) {
         Relaunch();
         EXPECT_EQ(Prefs().GetInt(PelmorGames::TimeManagement::K_DAY), 3) << "the reference day is not touched";
         EXPECT_EQ(Prefs().GetInt(ConstantsPlayerPrefs::FIRST_STARTUP), 1);
-        EXPECT_TRUE(PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::SWITCH_VIBRATION)) << "vibration is on again";
+        EXPECT_EQ(PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::SWITCH_VIBRATION), c.vibrationOn);
+        EXPECT_TRUE(Prefs().HasKey(ConstantsPlayerPrefs::SWITCH_VIBRATION)) << "the switch is stored after a launch";
         EXPECT_EQ(MusicPlaying(), c.musicPlays);
         if (c.musicPlays) {
             EXPECT_EQ(SoundManager::Instance().CurrentMusic(), SoundManager::Music::Game);

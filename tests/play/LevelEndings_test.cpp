@@ -133,7 +133,7 @@ TEST_F(ControllerTest, ArcadeFlagHoldingAnythingButOneCountsAsNotOffered) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(ControllerTest, WinPopupStandInShowsTheStarsAndItsNextButtonGoesOn) {
+TEST_F(ControllerTest, WinPopupShowsTheStarsAndItsNextButtonGoesOn) {
     struct Case {
         const char* scene;
         bool arcadeCompletedBefore;
@@ -163,6 +163,8 @@ TEST_F(ControllerTest, WinPopupStandInShowsTheStarsAndItsNextButtonGoesOn) {
         engine::GameObject* stars = popup.FindInDescendants("StarsGained");
         ASSERT_NE(stars, nullptr) << what;
         EXPECT_EQ(stars->GetComponent<engine::Label>()->text(), "6") << what;
+        // The next button waits for the stars to reach the bar.
+        Seconds(4);
         engine::GameObject* next = popup.FindInDescendants("ButtonNext");
         ASSERT_NE(next, nullptr) << what;
         next->GetComponent<engine::Button>()->Press();

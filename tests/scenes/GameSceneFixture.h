@@ -80,6 +80,16 @@ public:
         Begin();
         Open();
     }
+    // Another game scene ("GameArcadeScene", "TutorialScene"), opened the same way.
+    struct InScene {
+        const char* name;
+    };
+    template <typename Prepare>
+    GameSceneFixture(InScene scene, Prepare prepare) {
+        Begin();
+        prepare();
+        Open(scene.name);
+    }
     // Starts as the executable does: the launch sequence as the launch step,
     // then the steps and the scene in GameLaunch's order.
     struct ThroughTheLaunch {};
@@ -108,8 +118,8 @@ public:
     GameSceneFixture& operator=(const GameSceneFixture&) = delete;
 
     // Loads "GameScene" now and lets its opening finish.
-    void Open() {
-        ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("GameScene"));
+    void Open(const char* scene = "GameScene") {
+        ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow(scene));
         Advance(kOpeningSeconds);
     }
     // The launch steps and "GameScene" in the executable's order, then the opening.

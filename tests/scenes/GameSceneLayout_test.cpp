@@ -17,6 +17,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -183,6 +184,16 @@ TEST_F(GameSceneTest, EveryNamedPartIsWhereTheLevelComponentsLookForIt) {
         {"TopBar/StarCounter/Label", label},
         {"TopBar/StarCounter/Icon", [](const engine::GameObject& o) { return o.GetComponent<engine::Image>() != nullptr; }},
         {"Title", label},
+        {"HelpBar/HelpButton", [](const engine::GameObject& o) {
+             return o.GetComponent<engine::Button>() && o.FindChild("LightBulbIcon") && o.FindChild("Price/Label") &&
+                    o.FindChild("HintCount");
+         }},
+        {"HelpBar/HiddenWordsButton", [](const engine::GameObject& o) {
+             const engine::GameObject* meter = o.FindChild("HiddenWordIcon/Meter");
+             return o.GetComponent<engine::Button>() && meter && meter->GetComponent<engine::Image>() &&
+                    meter->GetComponent<engine::Image>()->type() == engine::ImageType::Filled && o.FindChild("Label");
+         }},
+        {"GridArea/GridPanel/Compliment/Label", label},
         {"GridArea/GridPanel/WordComposer/Label", label},
         {"GridArea/GridPanel/Grid", [](const engine::GameObject& o) {
              return o.GetComponent<engine::GridLayoutGroup>() && o.GetComponent<GridGenerator>() &&
@@ -274,6 +285,7 @@ TEST_P(GameSceneScreens, TableFitsTheSafeAreaAndNothingOverlaps) {
 
     // The parts of the screen, pairwise apart and all inside the safe area.
     const std::vector<std::string> parts = {"TopBar/BackButton", "TopBar/LevelNumber", "TopBar/StarCounter", "Title",
+                                            "HelpBar/HiddenWordsButton", "HelpBar/HelpButton",
                                             "GridArea/GridPanel/WordComposer", "GridArea/GridPanel/Grid", "WordListPanel"};
     std::vector<PixelRect> rects;
     for (const std::string& part : parts) {
@@ -301,6 +313,15 @@ TEST_P(GameSceneScreens, TableFitsTheSafeAreaAndNothingOverlaps) {
         const std::vector<engine::Graphic*> hits = engine::ui::Raycast(centre);
         ASSERT_FALSE(hits.empty());
         EXPECT_EQ(hits.front()->gameObject().GetComponentInParent<CellManager>(), cell);
+    }
+    // The title's two buttons take a tap at their centres.
+    for (const char* button : {"HelpBar/HiddenWordsButton", "HelpBar/HelpButton"}) {
+        SCOPED_TRACE(button);
+        const PixelRect r = Rect(InSafeArea(button));
+        const std::vector<engine::Graphic*> hits = engine::ui::Raycast({r.x + r.width / 2, r.y + r.height / 2});
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front()->gameObject().GetComponentInParent<engine::Button>(),
+                  Object(InSafeArea(button)).GetComponent<engine::Button>());
     }
     // Readable: on a phone the table spans most of the width; the letters sit well inside their cells.
     // (On a screen on its side the width is the column's.)
@@ -362,7 +383,8 @@ struct PartRects {
 class GameSceneScale : public GameSceneTest, public ::testing::WithParamInterface<const char*> {
 protected:
     static inline const std::vector<std::string> kParts = {
-        "TopBar/BackButton", "TopBar/LevelNumber", "TopBar/StarCounter", "Title", "GridArea/GridPanel/WordComposer",
+        "TopBar/BackButton", "TopBar/LevelNumber", "TopBar/StarCounter", "Title", "HelpBar/HiddenWordsButton",
+        "HelpBar/HelpButton", "GridArea/GridPanel/WordComposer",
         "GridArea/GridPanel/Grid", "WordListPanel", "WordListPanel/WordList/Row1", "WordListPanel/WordList/Row2"};
 
     PartRects Measure() const {
@@ -513,7 +535,7 @@ TEST_F(GameSceneTest, AFitterWithoutATableSaysSoOnceAndLeavesItsFrame) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/Frame")->transform().sizeDelta(), Vec2(300, 200));
 }
 
-// --- the registry and the placeholder home screen ---
+// --- the registry and the way in from the home screen ---
 
 TEST_F(GameSceneTest, RegistryHoldsTheScenesAndThePopupTemplates) {
     RegisterGameScenes();
@@ -524,21 +546,24 @@ TEST_F(GameSceneTest, RegistryHoldsTheScenesAndThePopupTemplates) {
     EXPECT_TRUE(engine::Prefabs::Has("Popup/MessageBoxPopup"));
 }
 
-TEST_F(GameSceneTest, HomePlayButtonFadesIntoTheLevel) {
+TEST_F(GameSceneTest, HomeClassicButtonFadesIntoTheLevel) {
     level = testsupport::LevelFromResource(kSixBySix);
     GameplayData::Shared().Init("home", *level.Table, level.Words, level.levelArgument, 0);
     RegisterGameScenes();
+    // Classic levels are open once arcade was played; the privacy notice was confirmed before.
+    engine::Preferences::Shared().SetInt("PlayerPlayedArcadeMode", 1);
+    engine::Preferences::Shared().SetInt("PrivacySeen", 1);
     auto& scenes = engine::SceneManager::Instance();
     ASSERT_TRUE(scenes.LoadSceneNow(Constants::HOME_SCENE));
     engine::Application::Instance().StepFrames(1);
-    engine::GameObject* play = engine::GameObject::Find("Canvas/SafeArea/PlayButton");
+    engine::GameObject* play = engine::GameObject::Find("Canvas/SafeArea/Modes/ClassicButton");
     ASSERT_NE(play, nullptr);
     // A real tap at the button's centre.
     const Vec2 at = engine::ui::ScreenCenter(*play);
     engine::Input::InjectTouch(engine::TouchPhase::Began, at);
     engine::Application::Instance().StepFrames(1);
     engine::Input::InjectTouch(engine::TouchPhase::Ended, at);
-    engine::Application::Instance().StepSeconds(1.0f);
+    engine::Application::Instance().StepSeconds(2.5f);
     EXPECT_EQ(scenes.ActiveSceneName(), Constants::GAME_SCENE);
     EXPECT_EQ(Cells().size(), 36u);
 }

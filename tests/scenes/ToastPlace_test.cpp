@@ -30,16 +30,16 @@ std::string LevelWithAHiddenWord() {
     return "";
 }
 
-struct ScreenSize {
+struct ToastScreenSize {
     const char* name;
     int width, height;
 };
-void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.name; }
+void PrintTo(const ToastScreenSize& s, std::ostream* out) { *out << s.name; }
 
-class ToastPlace : public ::testing::TestWithParam<ScreenSize> {};
+class ToastPlace : public ::testing::TestWithParam<ToastScreenSize> {};
 
 TEST_P(ToastPlace, StopsATenthDownClearOfTheTopBar) {
-    const ScreenSize& size = GetParam();
+    const ToastScreenSize& size = GetParam();
     GameSceneFixture game([&] {
         engine::Display::SetSize(size.width, size.height);
         GameData::Shared().Classic().SetCurrentLevelName(LevelWithAHiddenWord());
@@ -63,9 +63,9 @@ TEST_P(ToastPlace, StopsATenthDownClearOfTheTopBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToastPlace,
-                         ::testing::Values(ScreenSize{"SmallPhone540x960", 540, 960},
-                                           ScreenSize{"Phone1080x1920", 1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
+                         ::testing::Values(ToastScreenSize{"SmallPhone540x960", 540, 960},
+                                           ToastScreenSize{"Phone1080x1920", 1080, 1920}),
+                         [](const ::testing::TestParamInfo<ToastScreenSize>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace scenesplay

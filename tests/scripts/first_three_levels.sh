@@ -7,7 +7,7 @@ game="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$game" --script "$here/first_three_levels.txt" --data-dir "$data" > "$data/answers.jsonl"
+"$game" --script "$here/first_three_levels.txt" --scene GameScene --data-dir "$data" > "$data/answers.jsonl"
 python3 - "$data" <<'PY'
 import json, sys, pathlib
 folder = pathlib.Path(sys.argv[1])

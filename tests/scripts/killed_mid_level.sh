@@ -19,6 +19,7 @@ GRID = "@Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_"
 NEXT = "@Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext"
 # Opens once after two completed levels; with no ads to fill, its confirm shows nothing.
 ADS_NOTICE = "@Canvas/PopupPanel/PopupInfoAds/SafeArea/Frame/Card/ButtonConfirm"
+RATING_NOT_NOW = "@Canvas/PopupPanel/PopupRating/SafeArea/Frame/Card/Buttons/Row/ButtonUndo"
 KEY = lambda name: f"<{name}>k__BackingField"
 
 rng = random.Random(SEED)
@@ -27,7 +28,7 @@ folder = pathlib.Path(tempfile.mkdtemp(prefix="letterloom-kill-"))
 
 class Game:
     def __init__(self):
-        self.proc = subprocess.Popen([GAME, "--control", "--ads", "nofill", "--data-dir", str(folder)], stdin=subprocess.PIPE,
+        self.proc = subprocess.Popen([GAME, "--control", "--scene", "GameScene", "--ads", "nofill", "--data-dir", str(folder)], stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
 
     def send(self, command, wait=True):
@@ -92,6 +93,10 @@ try:
     for run in range(KILLS):
         game = Game()
         game.send("frames 70")
+        # The rating question opens after the opening at a few level counts: "not now".
+        game.send("seconds 1")
+        if game.answer(f"tap {RATING_NOT_NOW}"):
+            game.send("seconds 1")
         level = game.level()
         lost = base["words"] - words_found(level) if level["levelName"] == base["level"] else set()
         assert not lost, f"run {run}: {sorted(lost)} saved but not resumed"
@@ -111,6 +116,9 @@ try:
                 game.send(f"tap {NEXT}")
                 game.send("seconds 2.5")
                 if game.answer(f"tap {ADS_NOTICE}"):
+                    game.send("seconds 1")
+                game.send("seconds 1")
+                if game.answer(f"tap {RATING_NOT_NOW}"):
                     game.send("seconds 1")
             level = game.level()
             assert completes or word[KEY("Word")] in words_found(level), \

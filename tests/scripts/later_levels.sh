@@ -40,7 +40,7 @@ for language in ("EN", "IT"):
                   "seconds 2.5", "quit"]
         script = data / "play.txt"
         script.write_text("\n".join(lines) + "\n", encoding="utf-8")
-        run = subprocess.run([game, "--script", str(script), "--data-dir", str(data), "--language", language],
+        run = subprocess.run([game, "--script", str(script), "--scene", "GameScene", "--data-dir", str(data), "--language", language],
                              capture_output=True, text=True, encoding="utf-8", timeout=240)
         assert run.returncode == 0, f"{language} {number}: exit {run.returncode}: {run.stderr[-2000:]}"
         answers = [json.loads(line) for line in run.stdout.splitlines()]

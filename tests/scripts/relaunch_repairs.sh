@@ -8,7 +8,7 @@ set -euo pipefail
 game="$1"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-run() { "$game" --data-dir "$data" --headless --control; }
+run() { "$game" --scene GameScene --data-dir "$data" --headless --control; }
 printf '%s' '{"currentLevelName":"","<LevelsCompleted>k__BackingField":3}' > "$data/gamedata.json"
 
 printf 'clock 2021-01-05T12:00:00Z\nframes 3\nrecords\ndump Canvas/SafeArea/TopBar/LevelNumber/Label\nquit\n' | run > "$data/first.jsonl"

@@ -359,6 +359,32 @@ std::optional<std::vector<BuiltLevel>> LevelSmith::BuildClassicLevels(std::int32
     return levels;
 }
 
+std::optional<std::vector<BuiltLevel>> LevelSmith::BuildThemeLevels(const Theme& theme, std::int32_t count,
+                                                                    std::int32_t firstNumber, std::int32_t step) {
+    std::vector<BuiltLevel> levels;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t number = firstNumber + i * step;
+        const std::string label = language_ + "/theme/" + theme.key + "/" + std::to_string(i + 1);
+        std::optional<BuiltLevel> built;
+        // Capped word use first; a theme that runs short may repeat words.
+        for (const bool capWords : {true, false}) {
+            for (int attempt = 0; attempt < kMaxAttemptsPerLevel && !built; ++attempt) {
+                engine::Random random(SubSeed(seed_, label + (capWords ? "" : "/uncapped"), static_cast<std::uint64_t>(attempt)));
+                std::optional<Draw> draw = DrawLevel(number, theme, random, capWords);
+                if (draw) built = Accept(std::move(*draw), theme, attempt + 1);
+            }
+            if (built) break;
+        }
+        if (!built) {
+            engine::Log::Error("levelsmith: " + language_ + ": " + theme.key + " level " + std::to_string(i + 1) +
+                               " passed no audit");
+            return std::nullopt;
+        }
+        levels.push_back(std::move(*built));
+    }
+    return levels;
+}
+
 std::optional<BuiltLevel> LevelSmith::BuildTutorial(std::u16string_view word, std::string_view themeKey) {
     auto theme = std::ranges::find(themes_, themeKey, &Theme::key);
     if (theme == themes_.end()) {

@@ -57,6 +57,12 @@ public:
     // words of the theme, no hidden words.
     std::optional<BuiltLevel> BuildTutorial(std::u16string_view word, std::string_view themeKey);
 
+    // `count` levels of one theme (a themed category), shaped like the classic
+    // levels firstNumber, firstNumber + step, ...; no word is used in more than
+    // kMaxLevelsPerWord of them while the theme has others to offer.
+    std::optional<std::vector<BuiltLevel>> BuildThemeLevels(const Theme& theme, std::int32_t count,
+                                                            std::int32_t firstNumber, std::int32_t step);
+
     // Mixes the base seed with a label and an attempt number.
     static std::uint64_t SubSeed(std::uint64_t seed, std::string_view label, std::uint64_t attempt);
 

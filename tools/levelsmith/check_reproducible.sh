@@ -8,7 +8,7 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 bash "$root/tools/levelsmith/regenerate.sh" "$tool" "$scratch" >/dev/null
 status=0
-for folder in Levels/Production Levels/Tutorial; do
+for folder in Levels/Production Levels/Tutorial Categories/IT; do
   diff -r -q "$root/assets/$folder" "$scratch/$folder" || status=1
 done
 if [ "$status" -ne 0 ]; then

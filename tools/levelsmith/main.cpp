@@ -2,6 +2,7 @@
 // word lists. The same seed and lists always give byte-identical files.
 //
 //   levelsmith --content <content dir> --out <assets dir> --seed <n> [--count <n>] [--languages en,it]
+//   levelsmith --categories <packs dir> --content <content dir> --out <assets dir> --seed <n>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CategoryPacks.h"
 #include "CurveChart.h"
 #include "LevelSmith.h"
 #include "ThemeContent.h"
@@ -31,6 +33,7 @@ struct Options {
     std::int32_t count = 120;
     std::vector<std::string> languages{"en", "it"};
     fs::path curve;  // an SVG of the difficulty per level, when given
+    fs::path categories;  // when given, only the themed category packs are built
 };
 
 // Under content/themes/<lang>: the themes that join after the opening levels.
@@ -45,7 +48,8 @@ struct Tutorial {
 constexpr Tutorial kTutorials[] = {{"en", u"PEAR", "fruit"}, {"it", u"MELA", "fruit"}};
 
 void Usage() {
-    std::cerr << "usage: levelsmith --content <dir> --out <assets dir> --seed <n> [--count <n>] [--languages en,it] [--curve <svg>]\n";
+    std::cerr << "usage: levelsmith --content <dir> --out <assets dir> --seed <n> [--count <n>] [--languages en,it] [--curve <svg>]\n"
+                 "       levelsmith --categories <packs dir> --content <dir> --out <assets dir> --seed <n>\n";
 }
 
 std::vector<std::string> SplitList(std::string_view text) {
@@ -75,6 +79,7 @@ std::optional<Options> Parse(int argc, char** argv) {
             else if (flag == "--count") options.count = std::stoi(value);
             else if (flag == "--languages") options.languages = SplitList(value);
             else if (flag == "--curve") options.curve = value;
+            else if (flag == "--categories") options.categories = value;
             else {
                 std::cerr << "levelsmith: unknown option " << flag << "\n";
                 return std::nullopt;
@@ -174,6 +179,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
+    if (!options->categories.empty())
+        return levelsmith::BuildCategoryPacks(options->categories, options->content / "blocklist" / "it.txt", options->out,
+                                              options->seed)
+                   ? 0
+                   : 1;
     levelsmith::CurveChart chart;
     for (const std::string& language : options->languages)
         if (!BuildLanguage(*options, language, chart)) return 1;

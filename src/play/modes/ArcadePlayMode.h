@@ -22,6 +22,9 @@ public:
     void NextAfterWin() const override;
     std::string LeaveDestination() const override;
     bool TitleShowsArcadeLevel() const override { return true; }
+    // The first reminder question and a single rating question belong to the arcade.
+    bool AsksAboutRemindersFirst() const override { return true; }
+    bool AsksForRatingOnce() const override { return true; }
     // Arcade levels are short: an ad every third.
     int LevelsBeforeInterstitial() const override { return 3; }
     std::string AnalyticsGameMode() const override { return "Arcade"; }

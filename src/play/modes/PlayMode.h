@@ -60,6 +60,12 @@ public:
     // the player's completed classic levels unless the mode counts otherwise.
     virtual int AnalyticsLevelNumber() const;
 
+    // --- the service questions ---
+    // The reminder question is asked here the first time (later days ask it anywhere).
+    virtual bool AsksAboutRemindersFirst() const { return false; }
+    // The rating question shows once at most here, not at every level start.
+    virtual bool AsksForRatingOnce() const { return false; }
+
     // --- advertising ---
     // Completed levels between interstitials (and before the first notice).
     virtual int LevelsBeforeInterstitial() const { return 2; }

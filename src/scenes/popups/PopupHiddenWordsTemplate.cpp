@@ -122,8 +122,7 @@ void BuildPopupHiddenWords(engine::GameObject& root) {
 
     // The reward's size, under the list; it fades out as the reward is handed over.
     engine::GameObject& size = FromTop(card, "RewardSize", 852, {240, 96});
-    BulbAndText(size, 88);
-    size.AddComponent<HiddenWordpopupCoinGaninedLabelManager>();
+    size.AddComponent<HiddenWordpopupCoinGaninedLabelManager>()._label = &BulbAndText(size, 88);
 
     // The gift view, over the list's place.
     engine::GameObject& giftView = FromTop(card, "GiftView", 236, {480, 480});

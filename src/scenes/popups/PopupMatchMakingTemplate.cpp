@@ -30,13 +30,14 @@ void BuildPopupMatchMaking(engine::GameObject& root) {
     engine::GameObject& safeArea = root.AddChild(PopupManagerCanvasHelper::kSafeAreaName);
     Fill(safeArea);
 
-    engine::GameObject& card = Card(safeArea, {900, 860});
+    engine::GameObject& card = Card(safeArea, {900, 790});
     Badge(card, "\uF002");  // a magnifying glass
 
     engine::GameObject& titleObject = FromTop(card, "Title", 122, {780, 96});
     engine::Label& title = Text(titleObject, "", 52, kInk, engine::TextAnchor::MiddleCenter, true);
     title.SetBestFit(true, 32, 52);
-    titleObject.AddComponent<LocalisedTextBehaviour>().TextKey = LocalisationKeys::Match::MATCHMAKING_POP_SEARCHING;
+    auto& titleText = titleObject.AddComponent<LocalisedTextBehaviour>();
+    titleText.TextKey = LocalisationKeys::Match::MATCHMAKING_POP_SEARCHING;
 
     engine::GameObject& local = FromTop(card, "LocalPlayer", 260, kBoxSize);
     auto& localUi = matchlook::PlayerBox(local, kBoxHeight, false);
@@ -60,6 +61,7 @@ void BuildPopupMatchMaking(engine::GameObject& root) {
     loader.AddComponent<CircularLoading>();
 
     auto& ui = root.AddComponent<PopupMatchMakingUIManager>();
+    ui.title = &titleText;
     ui.loader = &loader;
     ui.localPlayer = &localUi;
     ui.opponentPlayer = &opponentUi;

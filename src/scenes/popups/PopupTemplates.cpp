@@ -10,10 +10,16 @@ void RegisterPopupTemplates() {
     RegisterLoadingPopupTemplate();
     RegisterPopupVictoryTemplate();
     RegisterPopupInfoAdsTemplate();
+    RegisterPopupArcadeGameOverTemplate();
+    RegisterPopupSettingsTemplate();
+    RegisterServicePopupTemplates();
     RegisterPopupNoMoneyTemplate();
     RegisterPopupGetRewardTemplate();
+    RegisterPopupUnlockCategoryTemplate();
     RegisterPopupHiddenWordsTemplate();
     RegisterPopupPlayMultiplayerTemplate();
     RegisterPopupNicknameTemplate();
     RegisterPopupMatchMakingTemplate();
+    RegisterPopupMultiplayerVictoryTemplate();
+    RegisterWheelOfLuckPopupTemplate();
 }

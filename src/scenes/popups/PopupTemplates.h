@@ -2,8 +2,8 @@
 // Registers the popup framework's templates with Prefabs, under "Popup/<name>":
 // PopupGeneric, PopupGenericSingleButton, MessageBoxPopup, LoadingPopup and
 // PopupVictory (a plain stand-in for the full win popup), PopupInfoAds,
-// PopupNoMoney, PopupGetReward, PopupHiddenWords, the match popups, and the
-// coin reward pieces.
+// PopupNoMoney, PopupGetReward, PopupUnlockCategory, PopupHiddenWords, the match
+// popups, and the coin reward pieces.
 // Safe to call again (the templates are replaced by the same ones).
 void RegisterPopupTemplates();
 
@@ -14,9 +14,16 @@ void RegisterMessageBoxPopupTemplate();
 void RegisterLoadingPopupTemplate();
 void RegisterPopupVictoryTemplate();
 void RegisterPopupInfoAdsTemplate();
+void RegisterPopupArcadeGameOverTemplate();
+void RegisterPopupSettingsTemplate();
+// "PopupPushN", "PopupRating", "PrivacyPopup", "PopupAppTracking".
+void RegisterServicePopupTemplates();
 void RegisterPopupNoMoneyTemplate();
 void RegisterPopupGetRewardTemplate();
+void RegisterPopupUnlockCategoryTemplate();
 void RegisterPopupHiddenWordsTemplate();
 void RegisterPopupPlayMultiplayerTemplate();
 void RegisterPopupNicknameTemplate();
 void RegisterPopupMatchMakingTemplate();
+void RegisterPopupMultiplayerVictoryTemplate();
+void RegisterWheelOfLuckPopupTemplate();

@@ -25,6 +25,10 @@ public:
     // manager's to report, when the popup leaves the stack.
     void ReportAnswer(PopupResult answer);
 
+    // The back key may close this popup now (a popup busy with something
+    // that must not be cut short says no while it is).
+    virtual bool ClosesOnBackKey() const { return true; }
+
     // The opening animation; inactive when the popup opened without one.
     engine::Tween tween;
 

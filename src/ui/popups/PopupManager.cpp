@@ -165,6 +165,15 @@ void PopupManager::CloseCurrentActivePopup(bool destroy) {
 
 void PopupManager::OnClosePopup(Popup& popup, bool destroy) { ClosePopup(popup, destroy); }
 
+bool PopupManager::IsOnStack(const Popup& popup) const {
+    DropDeadEntries();
+    return std::ranges::any_of(activePopups_, [&](const engine::Ref<Popup>& entry) { return entry.Get() == &popup; });
+}
+
+void PopupManager::CloseIfOpen(Popup& popup, bool destroy) {
+    if (IsOnStack(popup)) ClosePopup(popup, destroy);
+}
+
 void PopupManager::ClosePopup(Popup& popup, bool destroy) {
     PlaySound(SoundManager::Effect::ClosePopup);
     engine::Ref<Popup> target(&popup);

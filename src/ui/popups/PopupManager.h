@@ -48,6 +48,11 @@ public:
     Popup* CurrentActivePopup() const;
     // Closes the top popup; nothing when the stack is empty.
     void CloseCurrentActivePopup(bool destroy);
+    // True while the popup is on the stack (also while it rewinds to close).
+    bool IsOnStack(const Popup& popup) const;
+    // Closes this popup if it is still on the stack. Two routers may answer
+    // one tap; the second must not close the popup underneath.
+    void CloseIfOpen(Popup& popup, bool destroy);
     // Plays the close sound, rewinds the opening tween, then removes the popup
     // and destroys or deactivates it; the last one out hides the panel.
     void ClosePopup(Popup& popup, bool destroy);

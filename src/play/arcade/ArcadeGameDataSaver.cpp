@@ -1,0 +1,5 @@
+#include "play/arcade/ArcadeGameDataSaver.h"
+
+#include "progress/ArcadeGameData.h"
+
+void ArcadeGameDataSaver::OnDisable() { ArcadeGameData::Shared().SaveMaxLevelReachedInArcadeMode(); }
