@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -261,4 +263,24 @@ void WinPopupManager::NextPressed() {
         next->SetInteractable(false);
     }
     if (onNext) onNext();
+}
+
+const char* WinPopupManager::StateName(State state) {
+    switch (state) {
+        case State::Entering: return "Entering";
+        case State::Run: return "Run";
+        case State::Gift: return "Gift";
+        case State::BoxOpen: return "BoxOpen";
+        case State::Collecting: return "Collecting";
+        case State::Restoring: return "Restoring";
+        case State::Done: return "Done";
+    }
+    return "?";
+}
+
+void WinPopupManager::Describe(nlohmann::json& out) const {
+    Popup::Describe(out);
+    out["state"] = StateName(state_);
+    out["userDoubledTheReward"] = _userDoubledTheReward;
+    out["giftsCredited"] = giftsCredited_;
 }

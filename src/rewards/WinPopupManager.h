@@ -84,6 +84,9 @@ public:
     bool userDoubledTheReward() const { return _userDoubledTheReward; }
     std::int32_t giftsCredited() const { return giftsCredited_; }
 
+    static const char* StateName(State state);
+    void Describe(nlohmann::json& out) const override;
+
 protected:
     void Awake() override;
     void Start() override;

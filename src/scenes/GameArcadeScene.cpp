@@ -27,6 +27,7 @@
 #include "play/InGameDataManager.h"
 #include "play/PlayContext.h"
 #include "play/PlayContextBuilder.h"
+#include "play/TitleLabelManager.h"
 #include "play/WordEntryTemplate.h"
 #include "play/WordHintManager.h"
 #include "play/arcade/ArcadeGameDataSaver.h"
@@ -39,6 +40,7 @@
 #include "play/arcade/FreezePriceLabelManager.h"
 #include "play/modes/ArcadePlayMode.h"
 #include "play/modes/PlayMode.h"
+#include "progress/ArcadeGameData.h"
 #include "progress/Constants.h"
 #include "scenes/GameScene.h"
 #include "scenes/PlaySceneShared.h"
@@ -109,6 +111,8 @@ Countdown BuildCountdown(engine::GameObject& panel) {
 void AttachArcadeLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) {
     const std::shared_ptr<const PlayContext> context = play;
     AttachBeforeController(o, play);
+    if (auto* titleLabel = o.title->GetComponent<TitleLabelManager>())
+        titleLabel->arcadeLevelNumber = [] { return ArcadeGameData::Shared().currentLevelNumber; };
 
     auto& background = o.background->AddComponent<BackgroundManager>();
     background.backgrounds = BackgroundManager::ShippedBackgrounds();

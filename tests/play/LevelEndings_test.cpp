@@ -228,7 +228,8 @@ TEST_F(ControllerTest, ASceneEndsGoesOnAndLeavesAsItsModePlaysWhateverItsName) {
         // The win popup's next button.
         Play(level, c.scene);
         PopupManager::Instance().OpenPopup(GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = 0.8f});
-        Seconds(1);
+        // The next button comes once the popup's (empty) star run is over.
+        Seconds(4);
         Popup* win = PopupManager::Instance().CurrentActivePopup();
         ASSERT_NE(win, nullptr) << what;
         engine::GameObject* next = win->gameObject().FindInDescendants("ButtonNext");

@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
-#include "ads/AdMobInitialization.h"
-#include "ads/PelmorAdRewardPool.h"
-#include "ads/network/AdNetworkService.h"
 #include "ads/network/TestAdCard.h"
-#include "ads/network/TestAdNetwork.h"
 #include "engine/ui/Image.h"
 #include "progress/GameDataUtility.h"
 #include "play/arcade/ArcadeWordDisplayer.h"
@@ -70,6 +66,7 @@ TEST(ArcadeRun, ThreeLevelsGrowOneTargetAtATimeWithTheStarsCarried) {
         EXPECT_EQ(level.levelName, "Random Level");
         EXPECT_EQ(level.StarsGained, stars) << "the run's stars start the level";
         EXPECT_EQ(game.Text(kStarLabel), std::to_string(stars));
+        EXPECT_EQ(game.Text(kTitle), "Level " + std::to_string(n + 1));
         ButtonTimerBehaviour* timer = Countdown();
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->maxTimer, levels[n].seconds);
@@ -103,19 +100,6 @@ TEST(ArcadeRun, ThreeLevelsGrowOneTargetAtATimeWithTheStarsCarried) {
         game.Advance(kOpeningSeconds);
     }
     EXPECT_EQ(GameplayData::Shared().Table->Rows(), 10) << "level 4";
-}
-
-// The test network on the frames, with one rewarded ad loading.
-std::shared_ptr<TestAdNetwork> NetworkWithARewardedAd() {
-    std::shared_ptr<TestAdNetwork> network = AdNetworkService::UseTestNetwork(TestAdMode::Fill);
-    PelmorAdRewardPool::Pool().Initialise(AdMobInitialization::kRewardedUnitId);
-    PelmorAdRewardPool::Pool().AddNewAdToPool();
-    return network;
-}
-
-engine::GameObject* InTopPopup(const char* name) {
-    Popup* popup = GameSceneFixture::TopPopup();
-    return popup ? popup->gameObject().FindInDescendants(name) : nullptr;
 }
 
 // Plays every listed word of the level in play and waits for the next level.

@@ -89,6 +89,8 @@ TEST(DailyPuzzleScene, TodayIsPlayedFromTheCalendarAndItsStarsComeBack) {
 
     engine::GameObject* next = Descendant(PopupManager::Instance().CurrentActivePopup()->gameObject(), "ButtonNext");
     ASSERT_TRUE(next);
+    // The next button grows in once the level's stars have landed in the bar.
+    for (int step = 0; next->transform().localScale().x < 0.99f && step < 60; ++step) screen.Advance(0.25);
     next->GetComponent<engine::Button>()->Press();
     screen.Advance(PlayMode::kNextSceneSeconds + 1);
     ASSERT_EQ(screen.ActiveScene(), "CalendarScene");

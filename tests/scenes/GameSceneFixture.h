@@ -16,6 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdMobInitialization.h"
+#include "ads/PelmorAdRewardPool.h"
+#include "ads/network/AdNetworkService.h"
+#include "ads/network/TestAdCard.h"
+#include "ads/network/TestAdNetwork.h"
 #include "boot/GameStartUpConfiguration.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchSteps.h"
@@ -38,6 +43,7 @@
 #include "progress/GameLaunch.h"
 #include "progress/GameplayData.h"
 #include "puzzle/LevelWord.h"
+#include "rewards/WinPopupManager.h"
 #include "scenes/Scenes.h"
 #include "support/GridTestScene.h"
 #include "support/TempFolder.h"
@@ -65,6 +71,34 @@ inline std::string Upper(std::string text) {
 // A save file as JSON; null when it is missing or does not parse.
 inline nlohmann::json ReadJson(const std::filesystem::path& path) {
     return nlohmann::json::parse(engine::ReadTextFile(path).value_or("null"), nullptr, false);
+}
+
+// Our test network on the frames, with `ads` rewarded ads loading into the pool.
+inline std::shared_ptr<TestAdNetwork> NetworkWithARewardedAd(int ads = 1) {
+    std::shared_ptr<TestAdNetwork> network = AdNetworkService::UseTestNetwork(TestAdMode::Fill);
+    PelmorAdRewardPool::Pool().Initialise(AdMobInitialization::kRewardedUnitId);
+    for (int i = 0; i < ads; ++i) PelmorAdRewardPool::Pool().AddNewAdToPool();
+    return network;
+}
+
+// A descendant of the top popup, by name.
+inline engine::GameObject* InTopPopup(const char* name) {
+    Popup* popup = PopupManager::IsCreated() ? PopupManager::Instance().CurrentActivePopup() : nullptr;
+    return popup ? popup->gameObject().FindInDescendants(name) : nullptr;
+}
+
+// Taps `button`, watches the rewarded ad it shows to its end and closes it.
+template <typename Fixture>
+inline void WatchAdFrom(Fixture& game, TestAdNetwork& network, engine::GameObject& button) {
+    game.Tap(button);
+    game.Frames(2);
+    TestAdCard* card = network.ShownCard();
+    ASSERT_NE(card, nullptr) << "no ad on screen";
+    game.Advance(network.timing().countdownSeconds + 0.2);
+    card = network.ShownCard();
+    ASSERT_NE(card, nullptr);
+    card->Close();
+    game.Frames(3);
 }
 
 class GameSceneFixture {
@@ -209,6 +243,15 @@ public:
     static std::string TopPopupName() {
         Popup* popup = TopPopup();
         return popup ? popup->gameObject().Name() : "";
+    }
+    // Lets the win popup's stars (and any gift) finish, so its next button is there.
+    static void WaitForWinPopupDone(double atMostSeconds = 30) {
+        for (double t = 0; t < atMostSeconds; t += 0.1) {
+            Popup* popup = TopPopup();
+            WinPopupManager* win = popup ? popup->gameObject().GetComponent<WinPopupManager>() : nullptr;
+            if (!win || win->state() == WinPopupManager::State::Done) return;
+            Advance(0.1);
+        }
     }
     static std::string ActiveScene() { return engine::SceneManager::Instance().ActiveSceneName(); }
 

@@ -66,6 +66,8 @@ void TapButtonOf(const char* child) {
     Popup* popup = GameSceneFixture::TopPopup();
     engine::GameObject* object = popup ? popup->gameObject().FindInDescendants(child) : nullptr;
     ASSERT_NE(object, nullptr) << child;
+    // The win popup's next button grows in once the level's stars have landed.
+    for (int step = 0; object->transform().localScale().x < 0.99f && step < 60; ++step) GameSceneFixture::Advance(0.25);
     GameSceneFixture::Tap(*object);
 }
 
@@ -102,6 +104,7 @@ TEST(HiddenWords, FillTheMeterAcrossLevelsExplainOnceAndPayTheRewardOnce) {
     for (const LevelWord& word : game.ListedWords()) game.Drag(word);
     game.Advance(5.0);
     ASSERT_EQ(game.TopPopupName(), "PopupVictory");
+    game.WaitForWinPopupDone();
     TapButtonOf("ButtonNext");
     game.Advance(3.5);
     ASSERT_EQ(GameplayData::Shared().levelName, "Level_6");

@@ -36,7 +36,7 @@ for language in ("EN", "IT"):
             first, last = cells[0], cells[-1]
             lines.append(f"drag {grid.format(int(first['x']), int(first['y']))} {grid.format(int(last['x']), int(last['y']))} 6")
             lines.append("seconds 0.3")
-        lines += ["seconds 4", "tap @Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext",
+        lines += ["seconds 9", "tap @Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext",
                   "seconds 2.5", "quit"]
         script = data / "play.txt"
         script.write_text("\n".join(lines) + "\n", encoding="utf-8")

@@ -57,7 +57,8 @@ void BuildPopupArcadeGameOver(engine::GameObject& root) {
     continueObject.transform().SetSizeDelta({350, kButtonHeight});
     PillButton more = Pill(continueObject, "", kAccent, kAccentLip, engine::Color::White());
     Localised(more.caption, LocalisationKeys::Arcade::ARCADE_GAME_OVER_CONTINUE);
-    engine::GameObject& film = Pinned(continueObject, "AdIcon", {0, 0.5f}, {30, 4}, {56, 56});
+    more.caption.gameObject().transform().SetAnchoredPosition({28, 0});
+    engine::GameObject& film = Pinned(continueObject, "AdIcon", {0, 0.5f}, {26, 4}, {56, 56});
     Text(film, "\uF008", 36, engine::Color::White(), engine::TextAnchor::MiddleCenter, false).SetRaycastTarget(false);
     continueObject.AddComponent<PopupArcadeGameOverContinueButton>();
 }

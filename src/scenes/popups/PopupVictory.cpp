@@ -136,12 +136,12 @@ void BuildPopupVictory(engine::GameObject& root) {
     box.transform().SetAnchoredPosition({0, 130});
     Text(box, "\uF06B", 170, kAccent, engine::TextAnchor::MiddleCenter, false);
     CoinPileManager& pile = CoinFx::AddCoinPile(gift, counter, {0, -20});
-    engine::GameObject& collectObject = FromBottom(gift, "ButtonGetCoins", 0, {360, kButtonHeight});
-    collectObject.transform().SetAnchoredPosition({-200, 0});
+    engine::GameObject& collectObject = FromBottom(gift, "ButtonGetCoins", -70, {360, kButtonHeight});
+    collectObject.transform().SetAnchoredPosition({-200, -70});
     PillButton collect = Pill(collectObject, "", kAccent, kAccentLip, engine::Color::White());
     Localised(collect.caption, LocalisationKeys::HiddenWords::WIN_POP_GET_BUTTON);
-    engine::GameObject& doubleCoinsObject = FromBottom(gift, "ButtonDoubleCoins", 0, {360, kButtonHeight});
-    doubleCoinsObject.transform().SetAnchoredPosition({200, 0});
+    engine::GameObject& doubleCoinsObject = FromBottom(gift, "ButtonDoubleCoins", -70, {360, kButtonHeight});
+    doubleCoinsObject.transform().SetAnchoredPosition({200, -70});
     PillButton doubleCoins = Pill(doubleCoinsObject, "", kSoft, kSoftLip, kAccent);
     Localised(doubleCoins.caption, LocalisationKeys::Win::WIN_POP_DOUBLE_COINS);
     doubleCoinsObject.AddComponent<WinPopupDoubleCoinButton>().popup = &popup;

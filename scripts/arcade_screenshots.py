@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Takes the arcade's screenshots for docs/: an arcade level with its
+countdown, the game-over popup, the tutorial's hand and the win popup with a
+full star bar and its gift opened.
+
+    python3 scripts/arcade_screenshots.py build/ci/app/letterloom
+
+Drives the game through the automation protocol (headless, seeded) and
+halves the pictures with ImageMagick when it is there."""
+import json, pathlib, shutil, subprocess, sys, tempfile
+
+game = sys.argv[1]
+docs = pathlib.Path(__file__).resolve().parent.parent / "docs"
+work = pathlib.Path(tempfile.mkdtemp())
+(work / "gamedata.json").write_text(json.dumps({"_coins": 240, "starsOwned": 96}))
+# The ads notice answered already, so nothing pauses the countdown.
+(work / "prefs.json").write_text(json.dumps({"FirstInterstitialShowed": 1, "PrivacySeen": 1}))
+env = {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy", "SDL_RENDER_DRIVER": "software", "PATH": "/usr/bin:/bin"}
+proc = subprocess.Popen([game, "--headless", "--control", "--seed", "7", "--data-dir", str(work)], env=env,
+                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+
+def send(line):
+    proc.stdin.write(line + "\n")
+    proc.stdin.flush()
+    answer = json.loads(proc.stdout.readline())
+    if not answer.get("ok"):
+        sys.exit(f"{line}: {answer}")
+    return answer
+
+
+def shot(name):
+    raw = work / name
+    send(f"screenshot {raw}")
+    if shutil.which("convert"):
+        subprocess.run(["convert", str(raw), "-resize", "50%", str(docs / name)], check=True)
+    else:
+        shutil.copy(raw, docs / name)
+
+
+grid = "@Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_{}_{}"
+
+
+def drag(word):
+    cells = word["<CoordinatesdInGrid>k__BackingField"]
+    a, b = cells[0], cells[-1]
+    send(f"drag {grid.format(int(a['x']), int(a['y']))} {grid.format(int(b['x']), int(b['y']))} 6")
+
+
+def listed():
+    return [w for w in send("records")["records"]["level"]["<Words>k__BackingField"] if w["<Availability>k__BackingField"]]
+
+
+# The tutorial's hand half way along its word.
+send("load TutorialScene")
+send("seconds 2.7")
+shot("tutorial-hand.png")
+
+# An arcade level with one word found and the countdown running down.
+send("load GameArcadeScene")
+send("seconds 1.2")
+drag(listed()[0])
+send("seconds 9")
+shot("arcade-level-countdown.png")
+
+# The first time-out offers its continue.
+send("seconds 30")
+shot("arcade-game-over.png")
+send("tap @Canvas/PopupPanel/PopupArcadeGameOver/SafeArea/Frame/Card/Buttons/ButtonClose")
+
+
+
+def wait_for(state):
+    for _ in range(120):
+        send("seconds 0.1")
+        if f'"state": "{state}"' in json.dumps(send("dump Canvas/PopupPanel")["tree"]):
+            return
+    sys.exit(f"the win popup never reached {state}")
+
+
+# The run's stars fill the bar, then the gift opens on its coins.
+wait_for("Gift")
+shot("win-popup-full-bar.png")
+wait_for("BoxOpen")
+send("seconds 1.2")
+shot("win-popup-gift.png")
+send("quit")
+proc.wait(timeout=30)
+shutil.rmtree(work)
