@@ -136,7 +136,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     impl->renderer = std::make_unique<SdlRenderer>(r);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
-    impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer reports the vsync it was asked for, but its plain
+    // window surface presents at once: the loop paces such frames itself.
+    const bool software = SDL_strcasecmp(info.name, "software") == 0;
+    impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(impl->window);
     if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
