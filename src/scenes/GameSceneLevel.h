@@ -10,16 +10,18 @@ class GameObject;
 class Scene;
 }  // namespace engine
 class InGameDataManager;
+class GameSceneAnalyticsManager;
 struct GameSceneObjects;
 struct PlayContext;
 
 // What a scene of another mode puts in place of the classic level's parts:
-// the background chooser on the background object, and the progress keeper
-// on the managers (added where the classic keeper goes, so the order of the
-// handlers stays the same).
+// the background chooser on the background object, the progress keeper on
+// the managers (added where the classic keeper goes, so the order of the
+// handlers stays the same), and the analytics reporter.
 struct LevelVariant {
     std::function<void(engine::GameObject& background)> addBackground;
     std::function<InGameDataManager&(engine::GameObject& managers)> addKeeper;
+    std::function<GameSceneAnalyticsManager&(engine::GameObject& managers)> addAnalytics;
 };
 
 // Runs before the layout is built: the level is in place before anything wakes.
