@@ -185,6 +185,8 @@ def check(r, killed_at, posted, files):
     for key, value in disk.items():
         if key not in r.snaps[-1][1]:
             continue
+        if key == "x:finds" and disk.get("x:level") != disk.get("p:currentLevelName"):
+            continue  # a completed level's file, left until the next level is written: never read back
         allowed = [s[key] for _, s in r.snaps[old:]]
         checked += 1
         if value in allowed:
@@ -195,10 +197,11 @@ def check(r, killed_at, posted, files):
         last = r.snaps[-1][1][key]
         if posted and (isinstance(value, int) and isinstance(last, int) and value >= last
                        or isinstance(value, frozenset) and isinstance(last, frozenset) and value >= last
-                       or key in ("p:currentLevelName", "x:level", "x:day")):
+                       or key in ("p:currentLevelName", "x:level", "x:day")
+                       or key == "x:finds" and disk.get("x:level") != r.snaps[-1][1].get("x:level")):
             continue  # the drag under way when the process died
         raise AssertionError(f"{MODE} run {r.run}: {key} is {value!r} on disk; memory held {allowed!r} since "
-                             f"{killed_at - r.snaps[old][0]:.3f} s before the kill")
+                             f"{killed_at - r.snaps[old][0]:.3f} s before the kill (posted drag: {posted}; disk {disk}; last {r.snaps[-1][1]})")
     return checked
 
 
