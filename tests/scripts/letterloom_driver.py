@@ -112,11 +112,14 @@ def find_node(node, name):
 
 
 def tap_in_popup(game, popup, button):
-    """Taps the first active object named `button` inside the popup."""
+    """Taps the first object named `button` inside the popup when it is shown,
+    full size and enabled; False when there is none such."""
     tree = game.tree(f"{PANEL}/{popup}")
     node = find_node(tree, button) if tree else None
-    if not node or not node.get("active", True) or "rect" not in node:
+    if not node or not node.get("active", True) or "rect" not in node or node.get("interactable") is False:
         return False
+    if "scale" in node:
+        return False  # still popping in (or out)
     x, y, w, h = node["rect"]
     return game.answer(f"tap {x + w / 2} {y + h / 2}")
 
