@@ -9,6 +9,7 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+class GameManager;
 class InGameDataManager;
 struct GameSceneObjects;
 struct PlayContext;
@@ -16,10 +17,14 @@ struct PlayContext;
 // What a scene of another mode puts in place of the classic level's parts:
 // the background chooser on the background object, and the progress keeper
 // on the managers (added where the classic keeper goes, so the order of the
-// handlers stays the same).
+// handlers stays the same). Left empty: no background chooser, no keeper,
+// the plain GameManager as controller, and the full word list with its
+// crosser and the restore of a resumed level's finds.
 struct LevelVariant {
     std::function<void(engine::GameObject& background)> addBackground;
     std::function<InGameDataManager&(engine::GameObject& managers)> addKeeper;
+    std::function<GameManager&(engine::GameObject& managers)> addController = nullptr;
+    std::function<void(GameSceneObjects& objects, const std::shared_ptr<PlayContext>& play)> addWordList = nullptr;
 };
 
 // Runs before the layout is built: the level is in place before anything wakes.

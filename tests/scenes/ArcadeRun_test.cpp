@@ -10,6 +10,7 @@
 #include "GameSceneFixture.h"
 #include "ads/network/TestAdCard.h"
 #include "engine/ui/Image.h"
+#include "events/EventManager.h"
 #include "progress/GameDataUtility.h"
 #include "play/arcade/ArcadeWordDisplayer.h"
 #include "play/arcade/ButtonTimerBehaviour.h"
@@ -42,10 +43,11 @@ int LetterCount(const std::vector<LevelWord>& words) {
                            [](int n, const LevelWord& w) { return n + static_cast<int>(w.LetterCount()); });
 }
 
-// A fresh run, the ads notice already answered (it would pause the countdown).
+// A fresh run, the ads notice and the reminders question answered already
+// (either would pause the countdown).
 void StartRun() {
     ArcadeGameData::Shared().Reset();
-    engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::FIRST_INTERSTITIAL_SHOWED, 1);
+    AnswerOpeningQuestions();
 }
 
 struct ArcadeLevelCase {
@@ -132,16 +134,11 @@ TEST(ArcadeRun, ATimeOutOffersOneContinueByAdAndTheSecondEndsTheRunWithItsBestSa
 
     engine::GameObject* more = InTopPopup("ButtonContinue");
     ASSERT_NE(more, nullptr);
-    game.Tap(*more);
-    game.Tap(*more);  // a second tap while the ad opens changes nothing
-    game.Frames(2);
-    TestAdCard* card = network->ShownCard();
-    ASSERT_NE(card, nullptr) << "the continue shows a rewarded ad";
-    game.Advance(network->timing().countdownSeconds + 0.2);
-    card = network->ShownCard();
-    ASSERT_NE(card, nullptr);
-    card->Close();
+    int continues = 0;
+    engine::Subscription counting(EventManager::UserdDidWatchAdToContinue, [&] { ++continues; });
+    WatchAdFrom(game, *network, *more);
     game.Advance(1.5);
+    EXPECT_EQ(continues, 1);
     EXPECT_EQ(game.TopPopupName(), "") << "the reward closes the popup";
     EXPECT_FALSE(timer->timedOut());
     EXPECT_TRUE(timer->running);

@@ -106,8 +106,8 @@ TEST(WinPopup, AFullBarGivesTheGiftThroughTheCoinFlightDoubledByAnAd) {
     engine::GameObject* doubleCoins = InTopPopup("ButtonDoubleCoins");
     ASSERT_NE(doubleCoins, nullptr);
     WatchAdFrom(game, *network, *doubleCoins);
-    ASSERT_NE(Win(), nullptr);
-    EXPECT_TRUE(Win()->userDoubledTheReward());
+    ASSERT_NE(Win(), nullptr) << game.TopPopupName();
+    EXPECT_TRUE(Win()->userDoubledTheReward()) << WinPopupManager::StateName(Win()->state());
     EXPECT_EQ(InTopPopup("ButtonDoubleCoins"), nullptr) << "used once";
 
     engine::GameObject* collect = InTopPopup("ButtonGetCoins");
@@ -186,7 +186,7 @@ TEST(WinPopup, ADoublingThatLandsAfterTheCreditPaysTheExtraCoinsAndSaves) {
 TEST(WinPopup, TheArcadeRunsEndShowsTheRunsLevelInTheSubtitle) {
     TargetKeeper target;
     GameSceneFixture game(GameSceneFixture::InScene{Constants::ARCADE_SCENE}, [] {
-        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::FIRST_INTERSTITIAL_SHOWED, 1);
+        AnswerOpeningQuestions();
     });
     EventManager::CallUserDidGameOverOnOrcadeMode();
     PlayMode::OpenWinPopup();
