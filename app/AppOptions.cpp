@@ -35,6 +35,7 @@ engine::CommandLine MakeAppOptions() {
     cl.Add("screen", "headless screen size in pixels (default 1080x1920)", "WxH");
     cl.Add("safe-area", "simulate a notch: insets in pixels from the left, top, right and bottom edges", "L,T,R,B");
     cl.Add("mute", "no sound (headless runs are always silent)");
+    cl.Add("report-frames", "print the frames drawn in each second of wall-clock time (bench/drag_fps.sh)");
     cl.Add("report-first-frame", "in a window: print when the first frame was presented, then quit (bench/first_frame.sh)");
     cl.Add("analytics-url", "also post analytics events to this http(s) collector", "URL");
     cl.Add("no-analytics-consent", "refuse analytics consent: no event is stored or sent");

@@ -144,6 +144,22 @@ int RunLetterloom(int argc, char** argv) {
     engine::AutomationHooks::Shared().dumps["gamedata"] = [] { return nlohmann::json(GameData::Shared().ToJson()); };
     engine::AutomationHooks::Shared().dumps["level"] = [] { return nlohmann::json(GameplayData::Shared().ToJson()); };
 
+    if (options.Has("report-frames")) {
+        // Frames drawn per wall-clock second: only frames that are stepped reach the end of a frame.
+        struct Count {
+            int frames = 0;
+            std::chrono::steady_clock::time_point second = std::chrono::steady_clock::now();
+        };
+        app.AddSystem(engine::FramePhase::EndOfFrame, "frame report", [count = std::make_shared<Count>()] {
+            ++count->frames;
+            const auto now = std::chrono::steady_clock::now();
+            if (now - count->second < std::chrono::seconds(1)) return;
+            std::printf("frames %d\n", count->frames);
+            std::fflush(stdout);
+            count->frames = 0;
+            count->second = now;
+        });
+    }
     const bool headless = options.Has("headless") || options.Has("control") || options.Has("script");
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Headless> screen;

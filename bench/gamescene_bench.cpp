@@ -6,11 +6,16 @@
 // window does before handing it to the renderer; and loading the scene itself.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Window.h"
@@ -20,6 +25,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
@@ -43,18 +49,19 @@ Vec2 CellCentre(int row, int column) {
 }
 
 // A fresh data folder whose record names Level_100 (a 10 x 11 table, read
-// over the shipped values), a 1080 x 1920 headless screen and the game's
+// over the shipped values), a headless screen (1080 x 1920 unless told) and the game's
 // scenes; undone when it goes.
 class Level100Setup {
 public:
-    explicit Level100Setup(const char* folder) : data_(std::filesystem::temp_directory_path() / folder) {
+    explicit Level100Setup(const char* folder, int width = 1080, int height = 1920)
+        : data_(std::filesystem::temp_directory_path() / folder) {
         Log::SetLevel(LogLevel::Error);
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
         std::ofstream(data_ / "gamedata.json") << R"({"currentLevelName":"Level_100"})";
         DataFolder::Set(data_);
         Preferences::ReopenShared();
-        screen_ = Headless::Create(1080, 1920);
+        screen_ = Headless::Create(width, height);
         RegisterGameScenes();
     }
     ~Level100Setup() {
@@ -138,6 +145,50 @@ void BM_GameSceneLayoutAndDrawList(benchmark::State& state) {
     app.Step(Application::kFixedStep);
 }
 BENCHMARK(BM_GameSceneLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
+
+// The pixels of that frame: the real scene during a drag, laid out, listed and
+// drawn by the software renderer at the screen size given (width, height),
+// as a window on the software renderer does every frame of a drag.
+void BM_GameSceneRenderDuringADrag(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Level100Setup setup("letterloom-gamescene-render-bench", width, height);
+    Application& app = Level100Setup::OpenedGameScene();
+    std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::Create(width, height);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    DrawList list;
+    Input::InjectTouch(TouchPhase::Began, CellCentre(4, 0));
+    app.Step(Application::kFixedStep);
+    int column = 1, step = 1;
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Input::InjectTouch(TouchPhase::Moved, CellCentre(4, column));
+        app.Step(Application::kFixedStep);
+        ui::BuildDrawList(list);
+        renderer->Render(list, ui::ClearColor());
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (column == 10 || column == 0) step = -step;
+        column += step;
+    }
+    std::ranges::sort(millis);
+    state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["p90_ms"] = millis[millis.size() * 9 / 10];
+    state.counters["batches"] = renderer->stats().batches;
+    state.counters["from_layer"] = renderer->layeredBatches();
+    state.counters["layer_builds"] = static_cast<double>(renderer->layerBuilds());
+    if (std::getenv("LETTERLOOM_LIST_BATCHES"))
+        for (std::size_t b = 0; b < list.batches().size(); ++b) {
+            const DrawBatch& batch = list.batches()[b];
+            std::fprintf(stderr, "%zu kind=%d a=%d b=%d name=%s text=%s v=%d\n", b, static_cast<int>(batch.texture.kind),
+                         batch.texture.a, batch.texture.b, batch.texture.name.c_str(), batch.texture.text.c_str(), batch.vertexCount);
+        }
+    Input::InjectTouch(TouchPhase::Ended, CellCentre(4, column));
+    app.Step(Application::kFixedStep);
+}
+BENCHMARK(BM_GameSceneRenderDuringADrag)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // Loading "GameScene" on a 10 x 11 level and its first frame: the template
 // builds and wires the scene (handing out its play context), the level is

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/Fonts.h"
@@ -35,6 +36,7 @@ SdlRenderer::~SdlRenderer() { DestroyRenderer(); }
 
 void SdlRenderer::DestroyRenderer() {
     ClearCache();
+    DropLayer();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -44,6 +46,22 @@ void SdlRenderer::ClearCache() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     cache_.clear();
     cacheBytes_ = 0;
+    DropLayer();
+}
+
+void SdlRenderer::SetLayerCaching(bool enabled) {
+    layerCaching_ = enabled;
+    if (!enabled) DropLayer();
+}
+
+void SdlRenderer::DropLayer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerWidth_ = layerHeight_ = 0;
+    layerBatches_ = 0;
+    previousCommon_ = 0;
+    layerFrame_.Clear();
+    previous_.Clear();
 }
 
 int SdlRenderer::width() const {
@@ -130,22 +148,120 @@ void SdlRenderer::Evict() {
     }
 }
 
+namespace {
+
+bool SameColor(Color a, Color b) { return a == b; }
+
+// The first batches two lists share: same textures, clips and counts, and the
+// same vertices and indices, compared byte for byte (so no near-miss counts).
+std::size_t SharedBatches(const DrawList& a, const DrawList& b, std::size_t atMost) {
+    const auto& ab = a.batches();
+    const auto& bb = b.batches();
+    const std::size_t limit = std::min({ab.size(), bb.size(), atMost});
+    std::size_t n = 0;
+    for (; n < limit; ++n) {
+        const DrawBatch& x = ab[n];
+        const DrawBatch& y = bb[n];
+        if (x.firstVertex != y.firstVertex || x.vertexCount != y.vertexCount || x.firstIndex != y.firstIndex ||
+            x.indexCount != y.indexCount || x.clip != y.clip || !(x.texture == y.texture))
+            break;
+        const auto vertexBytes = static_cast<std::size_t>(x.vertexCount) * sizeof(Vertex);
+        const auto indexBytes = static_cast<std::size_t>(x.indexCount) * sizeof(int);
+        if (std::memcmp(a.vertices().data() + x.firstVertex, b.vertices().data() + y.firstVertex, vertexBytes) != 0 ||
+            std::memcmp(a.indices().data() + x.firstIndex, b.indices().data() + y.firstIndex, indexBytes) != 0)
+            break;
+    }
+    return n;
+}
+
+}  // namespace
+
+std::size_t SdlRenderer::DrawFromLayer(const DrawList& list, Color clear) {
+    const std::size_t total = list.batches().size();
+    // Batches the frame shares with the one before: the candidates for a layer.
+    const std::size_t common = SharedBatches(list, previous_, total);
+    const bool stable = common > 0 && common == previousCommon_;
+    previousCommon_ = common;
+    previous_ = list;
+
+    const bool layerFits = layer_ && layerWidth_ == width() && layerHeight_ == height() && SameColor(layerClear_, clear);
+    const bool layerHolds =
+        layerFits && layerBatches_ > 0 && SharedBatches(list, layerFrame_, layerBatches_) == layerBatches_;
+    // A longer stable run than the layer holds (a drag ended, a change settled): draw it anew.
+    if (stable && (!layerHolds || common > layerBatches_)) {
+        if (!BuildLayer(list, common, clear)) return 0;
+    } else if (!layerHolds) {
+        return 0;
+    }
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    return layerBatches_;
+}
+
+bool SdlRenderer::BuildLayer(const DrawList& list, std::size_t batches, Color clear) {
+    const int w = width(), h = height();
+    if (!layer_ || layerWidth_ != w || layerHeight_ != h) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        layerWidth_ = layer_ ? w : 0;
+        layerHeight_ = layer_ ? h : 0;
+        if (!layer_) {
+            Log::Warning(std::string("Renderer: no layer texture, drawing every batch: ") + SDL_GetError());
+            layerCaching_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) {
+        Log::Warning(std::string("Renderer: cannot draw into the layer, drawing every batch: ") + SDL_GetError());
+        DropLayer();
+        layerCaching_ = false;
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+    SDL_RenderClear(renderer_);
+    DrawBatches(list, 0, batches);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layerFrame_ = list;
+    layerBatches_ = batches;
+    ++layerBuilds_;
+    layerClear_ = clear;
+    return true;
+}
+
 void SdlRenderer::Render(const DrawList& list, Color clear) {
     ++frame_;
     stats_.textureUploads = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
-    SDL_RenderClear(renderer_);
-    if (offsetX_ != 0 || offsetY_ != 0) {
+    // A shaken frame is drawn whole: the layer is made for the unshifted picture.
+    const bool shaken = offsetX_ != 0 || offsetY_ != 0;
+    const std::size_t fromLayer = layerCaching_ && !shaken ? DrawFromLayer(list, clear) : 0;
+    layeredBatches_ = static_cast<int>(fromLayer);
+    if (fromLayer == 0) {
+        SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+        SDL_RenderClear(renderer_);
+    }
+    if (shaken) {
         // Clip rectangles are relative to the viewport, so masks move with the picture.
         const SDL_Rect shifted{offsetX_, offsetY_, width(), height()};
         SDL_RenderSetViewport(renderer_, &shifted);
     }
+    DrawBatches(list, fromLayer, list.batches().size());
+    // Read-backs (screenshots) see the whole target again.
+    if (shaken) SDL_RenderSetViewport(renderer_, nullptr);
+    stats_.batches = static_cast<int>(list.batches().size());
+    stats_.triangles = static_cast<int>(list.indices().size() / 3);
+    Evict();
+    stats_.cachedTextures = static_cast<int>(cache_.size());
+}
+
+void SdlRenderer::DrawBatches(const DrawList& list, std::size_t from, std::size_t to) {
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     bool clipped = false;
-    for (const DrawBatch& batch : list.batches()) {
+    for (std::size_t b = from; b < to; ++b) {
+        const DrawBatch& batch = list.batches()[b];
         if (batch.clip) {
             const SDL_Rect r{static_cast<int>(std::floor(batch.clip->x)), static_cast<int>(std::floor(batch.clip->y)),
                              static_cast<int>(std::ceil(batch.clip->width)), static_cast<int>(std::ceil(batch.clip->height))};
@@ -168,12 +284,23 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
                            batch.indexCount);
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
-    // Read-backs (screenshots) see the whole target again.
-    if (offsetX_ != 0 || offsetY_ != 0) SDL_RenderSetViewport(renderer_, nullptr);
-    stats_.batches = static_cast<int>(list.batches().size());
-    stats_.triangles = static_cast<int>(indices.size() / 3);
-    Evict();
-    stats_.cachedTextures = static_cast<int>(cache_.size());
+}
+
+// Whether `src` lies inside the middle 2 x 2 texels of a RoundedCorners
+// texture of corner radius `radius` (size 2 radius + 2), which are opaque white.
+bool SdlRenderer::IsSolidInterior(int radius, const SDL_Rect& src) {
+    return src.x >= radius && src.y >= radius && src.x + src.w <= radius + 2 && src.y + src.h <= radius + 2;
+}
+
+// Sets a texture's colour and alpha modulation, leaving them alone when
+// unchanged: the software renderer re-prepares a texture's blits whenever they change.
+void SdlRenderer::SetModulation(SDL_Texture* texture, Color color) {
+    Uint8 r = 0, g = 0, b = 0, alpha = 0;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    const Uint8 wr = Byte(color.r), wg = Byte(color.g), wb = Byte(color.b), wa = Byte(color.a);
+    if (r != wr || g != wg || b != wb) SDL_SetTextureColorMod(texture, wr, wg, wb);
+    if (alpha != wa) SDL_SetTextureAlphaMod(texture, wa);
 }
 
 // Upright, evenly coloured quads go through RenderCopy / FillRect: far cheaper
@@ -215,8 +342,15 @@ bool SdlRenderer::DrawAlignedQuads(const DrawList& list, const DrawBatch& batch,
                            static_cast<int>(std::lround((c.uv.x - a.uv.x) * tw)),
                            static_cast<int>(std::lround((c.uv.y - a.uv.y) * th))};
         if (src.w <= 0 || src.h <= 0) continue;
-        SDL_SetTextureColorMod(texture, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b));
-        SDL_SetTextureAlphaMod(texture, Byte(a.color.a));
+        if (batch.texture.kind == TextureKind::RoundedCorners && IsSolidInterior(batch.texture.a, src)) {
+            // The slice samples only the fully covered middle of the rounded
+            // square: a blended fill gives its pixels without a scaled blit
+            // (which the software renderer makes through a scratch surface).
+            SDL_SetRenderDrawColor(renderer_, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b), Byte(a.color.a));
+            SDL_RenderFillRect(renderer_, &dst);
+            continue;
+        }
+        SetModulation(texture, a.color);
         SDL_RenderCopy(renderer_, texture, &src, &dst);
     }
     return true;

@@ -2,12 +2,22 @@
 // The SDL2 renderer: draws batches with SDL_RenderGeometry and keeps the
 // textures it made (shapes, SVG sprites, text runs, bitmaps) in a cache,
 // least recently used first out.
+//
+// The frame's unchanging first part is kept in a layer: when the first
+// batches of a frame are the same as the frame before's (same textures, clips,
+// vertices), twice running, they are drawn once into a screen-sized texture
+// (over the clear colour) and later frames start from a copy of it, drawing
+// only the batches after. During a drag the background, panels and tiles
+// under the bar stay in the layer; the bar and what is above it are drawn.
+// The layer is opaque and copied without blending, so the pixels are the same
+// as drawing every batch.
 #include <SDL.h>
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -34,6 +44,13 @@ public:
     Vec2 frameOffset() const { return {static_cast<float>(offsetX_), static_cast<float>(offsetY_)}; }
     // Drops every cached texture (after the window's renderer was reset).
     void ClearCache();
+    // Whether the unchanging first batches are kept in a layer (on by default
+    // where the renderer can draw into textures).
+    void SetLayerCaching(bool enabled);
+    // Batches of the last frame that came from the layer.
+    int layeredBatches() const { return layeredBatches_; }
+    // Times the layer was drawn anew.
+    long layerBuilds() const { return layerBuilds_; }
 
     // Bytes of textures kept between frames.
     static constexpr std::size_t kCacheBudget = 96u << 20;
@@ -51,6 +68,14 @@ private:
     SDL_Texture* Create(const TextureKey& key);
     void Evict();
     bool DrawAlignedQuads(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture);
+    void DrawBatches(const DrawList& list, std::size_t from, std::size_t to);
+    static void SetModulation(SDL_Texture* texture, Color color);
+    static bool IsSolidInterior(int radius, const SDL_Rect& src);
+    // Draws the frame from the layer when its batches still lead the list (or
+    // rebuilds it); the number of batches it covered, 0 when none.
+    std::size_t DrawFromLayer(const DrawList& list, Color clear);
+    bool BuildLayer(const DrawList& list, std::size_t batches, Color clear);
+    void DropLayer();
 
     SDL_Renderer* renderer_;
     std::string name_;
@@ -60,6 +85,17 @@ private:
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> quads_;
     int offsetX_ = 0, offsetY_ = 0;
+
+    bool layerCaching_ = true;
+    SDL_Texture* layer_ = nullptr;
+    int layerWidth_ = 0, layerHeight_ = 0;
+    DrawList layerFrame_;          // the frame the layer was drawn from
+    std::size_t layerBatches_ = 0;  // its first batches that the layer holds
+    Color layerClear_{};
+    DrawList previous_;             // the frame before, to find what stayed
+    std::size_t previousCommon_ = 0;  // batches it shared with the one before it
+    int layeredBatches_ = 0;
+    long layerBuilds_ = 0;
 };
 
 // A software renderer onto a surface of its own: works with any video driver,

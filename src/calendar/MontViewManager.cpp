@@ -43,6 +43,7 @@ void MontViewManager::MontDidLoad() {
     for (const Day& day : _month->Days) {
         engine::GameObject* cell = engine::Prefabs::Instantiate(dayTemplate, *parent);
         if (!cell) break;  // logged
+        cell->SetName("Day" + std::to_string(day.DayOfTheMonthNumber));  // found by name in scripts and the dump
         _daysGameObjects.emplace_back(cell);
         DayViewManager* view = cell->GetComponent<DayViewManager>();
         if (!view) continue;

@@ -3,6 +3,7 @@
 // weekday (Monday first), then one cell per day, the selected one bordered.
 // In the current month the days after today are greyed out and cannot be
 // pressed. Then ViewDidAppear. A pressed day becomes the selected cell.
+// Day cells are named "Day1", "Day2", ... after their day.
 #include <string>
 #include <vector>
 

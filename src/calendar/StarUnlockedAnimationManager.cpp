@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/SceneLookup.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiSystem.h"
 #include "ui/animations/PopAnMoveToPositionAnimation.h"
 
 namespace {
@@ -42,10 +42,8 @@ void StarUnlockedAnimationManager::ViewDidAppear() {
         engine::Log::Error("Calendar: stars were gained but no day is selected to fly them from");
         return;
     }
-    // The grid was just built: lay it out now so the cell's place is final.
-    engine::GameObject* root = &gameObject();
-    while (root->transform().parentObject()) root = root->transform().parentObject();
-    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root->transform());
+    // The grid was just built: lay the screen out now so the cell's place is final.
+    engine::ui::UpdateLayout();
     for (int i = 0; i < owed; ++i) {
         if (i == 0) Launch(i);
         else Invoke(kLaunch, kSecondsBetweenStars * static_cast<float>(i), [this, i] { Launch(i); });

@@ -32,6 +32,7 @@ public:
     static constexpr const char* POPUP_MATCHMAKING = "PopupMatchMaking";
     static constexpr const char* POPUP_VICTORY_MULTI = "PopupMultiplayerVictory";
     static constexpr const char* POPUP_GET_REWARD = "PopupGetReward";
+    static constexpr const char* POPUP_WHEEL_OF_LUCK = "WheelOfLuckPopup";
 
     // Tags that tell the generic popups apart when their buttons report back.
     static constexpr const char* POPUP_BACK_HOME_TAG = "PopupBackHome";

@@ -7,15 +7,16 @@
 //     Background
 //     SafeArea
 //       TopBar/BackButton        CalendarBackButton (home)
-//       MonthHeader              MonthSelectorManager: "LeftArrow", "RightArrow";
-//                                "MonthLabel" (MontLabelManager), "YearLabel" (YearLabelManager)
 //       CalendarCard
+//         MonthHeader            MonthSelectorManager: "LeftArrow", "RightArrow";
+//                                "MonthLabel" (MontLabelManager), "YearLabel" (YearLabelManager)
 //         Weekdays               DayLabelManager: "Day0".."Day6"
 //         DayGrid                GridLayoutGroup (7 columns), MontViewManager: the cells
 //       GiftBar                  GiftBarGiftsManager, GiftBarManager
 //         StarCount              GiftBarStarManager: "Icon" (with its burst), "Label"
 //         Track/Bar0..Bar3       filled images
-//         Gift0..Gift3           GiftBarGiftBoxManager: "Picture", "Label", "Ready", "Collected", "Pays"
+//         Gift0..Gift3           GiftBarGiftBoxManager: "Ready", "Picture", "Collected", "Label"
+//         Pays0..Pays3           what each gift pays: "Icon", "Label"
 //       Effects                  StarUnlockedAnimationManager (the flying stars)
 //   Managers                     CalendarDataLoader, CalendarDayPlayer, TweenInitializer
 #include <array>
@@ -63,11 +64,14 @@ using engine::Vec2;
 
 constexpr float kCardWidth = 1000;
 constexpr float kRoundButton = 112;
-constexpr float kMonthHeaderTop = 170;
-constexpr float kCalendarCardTop = 340;
-constexpr float kCalendarCardHeight = 1080;
-constexpr float kGiftBarTop = 1470;
+constexpr float kCalendarCardTop = 176;
+constexpr float kMonthHeaderHeight = 156;
+constexpr float kWeekdaysTop = 170;
+constexpr float kGridTop = 246;
+constexpr float kCalendarCardHeight = kGridTop + 6 * 148 + 5 * 8 + 28;
+constexpr float kGiftBarTop = kCalendarCardTop + kCalendarCardHeight + 28;
 constexpr float kGiftBarHeight = 330;
+constexpr float kArrowButton = 96;
 constexpr Vec2 kDayCell{134, 148};
 constexpr Vec2 kDaySpacing{6, 8};
 constexpr int kRewards = 4;
@@ -84,12 +88,12 @@ engine::GameObject& WhiteCard(engine::GameObject& parent, const std::string& nam
 
 // A round white button with an icon glyph.
 engine::GameObject& RoundButton(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset,
-                                const char* glyph) {
-    engine::GameObject& o = scenelook::Pinned(parent, name, anchor, offset, {kRoundButton, kRoundButton});
-    scenelook::StretchedShadow(o, kRoundButton * 0.5f - 1, 0.8f);
+                                const char* glyph, float size = kRoundButton, bool raised = true) {
+    engine::GameObject& o = scenelook::Pinned(parent, name, anchor, offset, {size, size});
+    if (raised) scenelook::StretchedShadow(o, size * 0.5f - 1, 0.8f);
     engine::GameObject& faceObject = o.AddChild("Face");
     popuplook::Fill(faceObject);
-    engine::Image& face = popuplook::Disc(faceObject, popuplook::kCard);
+    engine::Image& face = popuplook::Disc(faceObject, raised ? popuplook::kCard : popuplook::kSoft);
     face.SetRaycastTarget(true);
     engine::GameObject& icon = o.AddChild("Icon");
     popuplook::Fill(icon);
@@ -120,14 +124,15 @@ engine::GameObject& BuildCanvas(engine::Scene& scene) {
     return safeArea;
 }
 
-void BuildMonthHeader(engine::GameObject& safeArea, CalendarDataLoader& loader) {
-    engine::GameObject& header = scenelook::TopBand(safeArea, "MonthHeader", kMonthHeaderTop, 150, 40);
-    engine::GameObject& left = RoundButton(header, "LeftArrow", {0, 0.5f}, {0, 0}, "\uF053");
-    engine::GameObject& right = RoundButton(header, "RightArrow", {1, 0.5f}, {0, 0}, "\uF054");
-    engine::GameObject& month = popuplook::Pinned(header, "MonthLabel", {0.5f, 1}, {0, 0}, {700, 100});
-    popuplook::Text(month, "", 76, popuplook::kInk, TextAnchor::MiddleCenter, true).SetWrap(false);
+// At the top of the calendar's card: the month between its arrows, the year under it.
+void BuildMonthHeader(engine::GameObject& card, CalendarDataLoader& loader) {
+    engine::GameObject& header = scenelook::TopBand(card, "MonthHeader", 20, kMonthHeaderHeight, 36);
+    engine::GameObject& left = RoundButton(header, "LeftArrow", {0, 0.5f}, {0, 0}, "\uF053", kArrowButton, false);
+    engine::GameObject& right = RoundButton(header, "RightArrow", {1, 0.5f}, {0, 0}, "\uF054", kArrowButton, false);
+    engine::GameObject& month = popuplook::Pinned(header, "MonthLabel", {0.5f, 1}, {0, -4}, {640, 96});
+    popuplook::Text(month, "", 72, popuplook::kInk, TextAnchor::MiddleCenter, true).SetWrap(false);
     month.AddComponent<MontLabelManager>()._label = month.GetComponent<engine::Label>();
-    engine::GameObject& year = popuplook::Pinned(header, "YearLabel", {0.5f, 0}, {0, -6}, {400, 56});
+    engine::GameObject& year = popuplook::Pinned(header, "YearLabel", {0.5f, 0}, {0, 4}, {400, 52});
     popuplook::Text(year, "", 42, scenelook::kMuted, TextAnchor::MiddleCenter, true).SetWrap(false);
     auto& yearLabel = year.AddComponent<YearLabelManager>();
     yearLabel._label = year.GetComponent<engine::Label>();
@@ -140,8 +145,9 @@ void BuildMonthHeader(engine::GameObject& safeArea, CalendarDataLoader& loader) 
 
 MontViewManager& BuildCalendarCard(engine::GameObject& safeArea, CalendarDataLoader& loader) {
     engine::GameObject& card = WhiteCard(safeArea, "CalendarCard", kCalendarCardTop, kCalendarCardHeight);
+    BuildMonthHeader(card, loader);
     const float gridWidth = 7 * kDayCell.x + 6 * kDaySpacing.x;
-    engine::GameObject& weekdays = popuplook::FromTop(card, "Weekdays", 34, {gridWidth, 70});
+    engine::GameObject& weekdays = popuplook::FromTop(card, "Weekdays", kWeekdaysTop, {gridWidth, 70});
     for (int i = 0; i < 7; ++i) {
         engine::GameObject& label = popuplook::Pinned(weekdays, "Day" + std::to_string(i), {0, 0.5f},
                                                       {static_cast<float>(i) * (kDayCell.x + kDaySpacing.x), 0},
@@ -150,7 +156,7 @@ MontViewManager& BuildCalendarCard(engine::GameObject& safeArea, CalendarDataLoa
     }
     weekdays.AddComponent<DayLabelManager>();
 
-    engine::GameObject& grid = popuplook::FromTop(card, "DayGrid", 118, {gridWidth, 6 * kDayCell.y + 5 * kDaySpacing.y});
+    engine::GameObject& grid = popuplook::FromTop(card, "DayGrid", kGridTop, {gridWidth, 6 * kDayCell.y + 5 * kDaySpacing.y});
     auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
     layout.cellSize = kDayCell;
     layout.spacing = kDaySpacing;
@@ -254,7 +260,6 @@ void BuildCalendar(engine::Scene& scene) {
     leave.button = back.GetComponent<engine::Button>();
     leave.destination = Constants::HOME_SCENE;
 
-    BuildMonthHeader(safeArea, loader);
     MontViewManager& view = BuildCalendarCard(safeArea, loader);
     engine::GameObject& starCount = BuildGiftBar(safeArea);
 

@@ -14,4 +14,5 @@ void RegisterGameScenes() {
     RegisterGameCategoryScene();
     RegisterMultiplayerScene();
     RegisterCalendarScene();
+    RegisterDailyPuzzleScene();
 }

@@ -12,3 +12,4 @@ void RegisterArcadeScene();
 void RegisterTutorialScene();
 void RegisterGameCategoryScene();
 void RegisterCalendarScene();
+void RegisterDailyPuzzleScene();

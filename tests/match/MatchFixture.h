@@ -80,6 +80,8 @@ protected:
         engine::DataFolder::Set(data_.Path());
         engine::Preferences::ReopenShared();
         engine::Preferences::Shared().DeleteAll();
+        // A player who has seen the privacy notice: the home screen opens with no popup over it.
+        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
         CurrentLanguage::Set(LangCode::EN);
         engine::AudioDevice::Instance().Open({.mute = true});
         RegisterGameScenes();

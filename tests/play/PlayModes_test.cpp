@@ -10,6 +10,7 @@
 #include "play/modes/ArcadePlayMode.h"
 #include "play/modes/CategoryPlayMode.h"
 #include "play/modes/ClassicPlayMode.h"
+#include "play/modes/DailyPlayMode.h"
 #include "play/modes/MatchPlayMode.h"
 #include "play/modes/PlayModeForScene.h"
 #include "play/modes/TutorialPlayMode.h"
@@ -52,6 +53,8 @@ const Answers kCategory{"category", false, true, "CategoryScene", false, true, f
 const Answers kArcade{"arcade", false, false, "HomeScene", true, false, false};
 const Answers kTutorial{"tutorial", false, true, "HomeScene", false, false, false};
 const Answers kMatch{"match", false, false, "HomeScene", false, false, true, true};
+// The daily puzzle keeps its own file and leads back to the calendar.
+const Answers kDaily{"daily", false, false, "CalendarScene", false, false, false};
 const Answers kUnlisted{"unlisted", false, true, "HomeScene", false, false, false};
 
 TEST(PlayModes, EachModeAnswersForItsWayOfPlaying) {
@@ -61,7 +64,7 @@ TEST(PlayModes, EachModeAnswersForItsWayOfPlaying) {
     } cases[] = {
         {std::make_shared<ClassicPlayMode>(), kClassic},   {std::make_shared<CategoryPlayMode>(), kCategory},
         {std::make_shared<ArcadePlayMode>(), kArcade},     {std::make_shared<TutorialPlayMode>(), kTutorial},
-        {std::make_shared<MatchPlayMode>(), kMatch},
+        {std::make_shared<MatchPlayMode>(), kMatch},       {std::make_shared<DailyPlayMode>(), kDaily},
     };
     for (const auto& c : cases) ExpectAnswers(*c.mode, c.expected, c.expected.name);
 }
@@ -76,6 +79,7 @@ TEST(PlayModes, ASceneRegisteredWithoutAModeIsPlayedTheWayItsNameIs) {
         {"GameArcadeScene", kArcade},
         {"TutorialScene", kTutorial},
         {"MultiplayerScene", kMatch},
+        {"DailyPuzzleScene", kDaily},
         // Any other scene plays like a classic level without being one: the
         // player's unfinished classic level is not its to overwrite.
         {"HomeScene", kUnlisted},

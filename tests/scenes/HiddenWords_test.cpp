@@ -66,6 +66,8 @@ void TapButtonOf(const char* child) {
     Popup* popup = GameSceneFixture::TopPopup();
     engine::GameObject* object = popup ? popup->gameObject().FindInDescendants(child) : nullptr;
     ASSERT_NE(object, nullptr) << child;
+    // The win popup's next button grows in once the level's stars have landed.
+    for (int step = 0; object->transform().localScale().x < 0.99f && step < 60; ++step) GameSceneFixture::Advance(0.25);
     GameSceneFixture::Tap(*object);
 }
 

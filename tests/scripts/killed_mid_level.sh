@@ -16,8 +16,8 @@ SEED = int(os.environ.get("LETTERLOOM_KILL_SEED", "1108"))
 KILLS = 24
 WRITE_DELAY = 0.25  # seconds: a find older than this is on disk
 GRID = "@Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_"
-NEXT = "@Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext"
-COLLECT = "@Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/GiftView/ButtonGetCoins"
+CARD = "Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card"
+NEXT = f"@{CARD}/ButtonNext"
 # Opens once after two completed levels; with no ads to fill, its confirm shows nothing.
 ADS_NOTICE = "@Canvas/PopupPanel/PopupInfoAds/SafeArea/Frame/Card/ButtonConfirm"
 RATING_NOT_NOW = "@Canvas/PopupPanel/PopupRating/SafeArea/Frame/Card/Buttons/Row/ButtonUndo"
@@ -50,6 +50,13 @@ class Game:
         line = self.proc.stdout.readline()
         assert line, f"the game ended while answering {command!r}"
         return bool(json.loads(line).get("ok"))
+
+    def tree(self, path):
+        """The dump of an object, or None while it is not there."""
+        self.proc.stdin.write(f"dump {path}\n")
+        self.proc.stdin.flush()
+        answer = json.loads(self.proc.stdout.readline())
+        return answer["tree"] if answer.get("ok") else None
 
     def level(self):
         return self.send("records level")["records"]["level"]
@@ -113,10 +120,19 @@ try:
             completes = len(todo) == 1
             finds.append((time.monotonic(), level["levelName"], word[KEY("Word")], completes))
             if completes:
-                game.send("seconds 12")  # the stars fly into the bar before the next button comes
-                # A full star bar opens its gift first: its coins are collected.
-                if game.answer(f"tap {COLLECT}"):
-                    game.send("seconds 9")
+                # The win popup's stars land, and a full bar's gift is collected,
+                # before its next button grows in (from scale 0).
+                for _ in range(30):
+                    game.send("seconds 1")
+                    button = game.tree(f"{CARD}/ButtonNext")
+                    if button is None:
+                        continue
+                    if "scale" not in button:
+                        break
+                    gift = game.tree(f"{CARD}/GiftView")
+                    collect = next(c for c in gift["children"] if c["name"] == "ButtonGetCoins")
+                    if "scale" not in gift and collect.get("interactable"):
+                        game.send(f"tap @{CARD}/GiftView/ButtonGetCoins")
                 game.send(f"tap {NEXT}")
                 game.send("seconds 2.5")
                 if game.answer(f"tap {ADS_NOTICE}"):

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "support/TempFolder.h"
@@ -11,5 +13,8 @@ int main(int argc, char** argv) {
     // No test may touch the player's real save files: each run gets a throwaway data folder.
     testsupport::TempFolder data;
     engine::DataFolder::Set(data.Path());
+    // Tests of one file run as parallel processes: each gets temporary files of its own.
+    testsupport::TempFolder temporary;
+    setenv("TMPDIR", temporary.Path().c_str(), 1);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 // Shows one popup template over a game-like screen and writes a PNG, for
 // checking the popups' looks by eye:
-//   popup_preview generic|single|toast|loading|victory OUT.png [WIDTHxHEIGHT]
+//   popup_preview generic|single|toast|loading|victory|wheel|wheel-spinning|wheel-prize OUT.png [WIDTHxHEIGHT]
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -23,6 +23,10 @@
 #include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupGeneric.h"
 #include "ui/popups/PopupManager.h"
+#include "rewards/GetRewardPopupManager.h"
+#include "wheel/WheelOfLuck.h"
+#include "wheel/WheelRandom.h"
+#include "wheelpopup/WheelOfLuckPopup.h"
 
 namespace {
 
@@ -112,6 +116,15 @@ bool Show(std::string_view what) {
         return popups.OpenPopup(PopupConstants::POPUP_LOADING, {.animation = Animation::PushIn, .duration = 0.5f}) != nullptr;
     if (what == "victory")
         return popups.OpenPopup(GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = 0.8f}) != nullptr;
+    if (what == "wheel" || what == "wheel-spinning" || what == "wheel-prize") {
+        using PelmorGames::Standard_Popups::WheelOfLuck_Popup::WheelOfLuckPopup;
+        auto* popup = dynamic_cast<WheelOfLuckPopup*>(
+            popups.OpenPopup(GamePopups::POPUP_WHEEL_OF_LUCK, {.animation = Animation::BottomUp, .duration = 0.7f}));
+        if (!popup) return false;
+        popup->ConfigureTexts("", "Wheel of luck", "Spin", "Close");
+        popup->Configure(6, what == "wheel" ? 6 : 4);
+        return true;
+    }
     if (what == "toast") return MessageBoxPopupManager::ShopPopup("You already found this word!", 2, true, 0.1f) != nullptr;
     return false;
 }
@@ -120,7 +133,7 @@ bool Show(std::string_view what) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: popup_preview generic|single|toast|loading|victory OUT.png [WIDTHxHEIGHT]\n");
+        std::fprintf(stderr, "usage: popup_preview generic|single|toast|loading|victory|wheel|wheel-spinning|wheel-prize OUT.png [WIDTHxHEIGHT]\n");
         return 2;
     }
     int width = 1080, height = 1920;
@@ -140,6 +153,30 @@ int main(int argc, char** argv) {
     }
     // Past the opening slide (0.7 s); the toast is at rest after its 0.5 s slide.
     engine::Application::Instance().StepSeconds(1.0);
+    if (std::string_view(argv[1]) == "wheel-spinning") {
+        // Caught a second and a half into a spin, the wheel a blur of prizes.
+        PelmorGames::PickerWheelUI::WheelRandom::Seed(3);
+        if (auto* popup = dynamic_cast<PelmorGames::Standard_Popups::WheelOfLuck_Popup::WheelOfLuckPopup*>(
+                PopupManager::Instance().CurrentActivePopup()))
+            if (auto* wheel = popup->Wheel()) wheel->Spin(2);
+        engine::Application::Instance().StepSeconds(1.5);
+    }
+    if (std::string_view(argv[1]) == "wheel-prize") {
+        // A spin to the big coin prize, then the prize shown as the wheel's offer shows it.
+        using PelmorGames::Standard_Popups::WheelOfLuck_Popup::WheelOfLuckPopup;
+        auto* popup = dynamic_cast<WheelOfLuckPopup*>(PopupManager::Instance().CurrentActivePopup());
+        if (!popup || !popup->Wheel()) return 1;
+        PelmorGames::PickerWheelUI::WheelPiece won;
+        popup->OnSpinEnd([&won](const PelmorGames::PickerWheelUI::WheelPiece& piece) { won = piece; });
+        popup->SetPrizeIndex(6);
+        popup->Spin();
+        engine::Application::Instance().StepSeconds(5.5);
+        auto* prize = dynamic_cast<GetRewardPopupManager*>(PopupManager::Instance().OpenPopup(
+            GamePopups::POPUP_GET_REWARD, {.animation = Animation::BottomUp, .duration = 0.7f}));
+        if (!prize) return 1;
+        prize->SetReward(won.Icon.path, won.Amount);
+        engine::Application::Instance().StepSeconds(1.2);
+    }
     const bool ok = engine::ui::Screenshot(argv[2]);
     engine::SceneManager::Instance().Reset();
     return ok ? 0 : 1;

@@ -4,6 +4,7 @@
 
 #include "play/modes/ArcadePlayMode.h"
 #include "play/modes/CategoryPlayMode.h"
+#include "play/modes/DailyPlayMode.h"
 #include "play/modes/ClassicPlayMode.h"
 #include "play/modes/MatchPlayMode.h"
 #include "play/modes/TutorialPlayMode.h"
@@ -41,6 +42,7 @@ constexpr std::array kSceneModes{
     SceneMode{Constants::ARCADE_SCENE, &Make<ArcadePlayMode>},
     SceneMode{Constants::TUTORIAL_SCENE, &Make<TutorialPlayMode>},
     SceneMode{Constants::MULTIPLAYER_SCENE, &Make<MatchPlayMode>},
+    SceneMode{Constants::DAILY_PUZZLE_SCENE, &Make<DailyPlayMode>},
 };
 
 }  // namespace

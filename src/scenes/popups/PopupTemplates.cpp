@@ -21,4 +21,5 @@ void RegisterPopupTemplates() {
     RegisterPopupNicknameTemplate();
     RegisterPopupMatchMakingTemplate();
     RegisterPopupMultiplayerVictoryTemplate();
+    RegisterWheelOfLuckPopupTemplate();
 }

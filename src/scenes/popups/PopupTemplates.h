@@ -26,3 +26,4 @@ void RegisterPopupPlayMultiplayerTemplate();
 void RegisterPopupNicknameTemplate();
 void RegisterPopupMatchMakingTemplate();
 void RegisterPopupMultiplayerVictoryTemplate();
+void RegisterWheelOfLuckPopupTemplate();

@@ -19,4 +19,5 @@ public:
     static constexpr PopupName POPUP_MATCHMAKING{Constants::POPUP_MATCHMAKING};
     static constexpr PopupName POPUP_VICTORY_MULTI{Constants::POPUP_VICTORY_MULTI};
     static constexpr PopupName POPUP_GET_REWARD{Constants::POPUP_GET_REWARD};
+    static constexpr PopupName POPUP_WHEEL_OF_LUCK{Constants::POPUP_WHEEL_OF_LUCK};
 };
