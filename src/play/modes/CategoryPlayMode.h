@@ -1,8 +1,9 @@
 #pragma once
 // A themed category's levels ("GameCategoryScene"): the win popup follows
 // the completion animation, its next button plays the category's next
-// level, leaving goes back to the category list and the level number is the
-// category's own. A category level never takes the place of the unfinished
+// level (or, once every level of the category is completed, shows the
+// "CategoryCompleted" message instead), leaving goes back to the category
+// list and the level number is the category's own. A category level never takes the place of the unfinished
 // classic level in "levelData.json".
 //
 // The shared progress keeper still counts a completed category level as a
