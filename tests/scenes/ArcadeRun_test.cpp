@@ -9,6 +9,7 @@
 
 #include "GameSceneFixture.h"
 #include "ads/network/TestAdCard.h"
+#include "ads/PelmorInterstitialPoolEvents.h"
 #include "engine/ui/Image.h"
 #include "events/EventManager.h"
 #include "progress/GameDataUtility.h"
@@ -91,6 +92,12 @@ TEST(ArcadeRun, ThreeLevelsGrowOneTargetAtATimeWithTheStarsCarried) {
                 EXPECT_TRUE(timer->running);
             } else {
                 EXPECT_FALSE(timer->running) << "stopped with the level complete";
+                // A freeze now would stop nothing: none is taken.
+                GameData::Shared().Wallet().SetNumberOfFreezeHints(1);
+                auto* freeze = game.Find(std::string(kCountdown) + "/FreezeButton")->GetComponent<FreezeButton>();
+                EXPECT_FALSE(freeze->HelpButtonPressed());
+                EXPECT_EQ(GameData::Shared().Wallet().NumberOfFreezeHints(), 1);
+                GameData::Shared().Wallet().SetNumberOfFreezeHints(0);
             }
         }
         stars += LetterCount(words);
@@ -222,6 +229,37 @@ TEST(ArcadeRun, AFreezeStopsTheCountdownUntilTheNextFindAndIsTakenOnlyWhileItRun
     EXPECT_FALSE(timer->IsCountingDown());
     EXPECT_FALSE(freeze->GetComponent<FreezeButton>()->HelpButtonPressed());
     EXPECT_EQ(GameData::Shared().Wallet().NumberOfFreezeHints(), 1);
+}
+
+TEST(ArcadeRun, PopupsAndInterstitialsPauseTheCountdownAndTheBackKeyAsksBeforeLeaving) {
+    GameSceneFixture game(GameSceneFixture::InScene{Constants::ARCADE_SCENE}, [] { StartRun(); });
+    ButtonTimerBehaviour* timer = Countdown();
+    ASSERT_NE(timer, nullptr);
+    game.Advance(2.0);
+
+    // An interstitial on screen holds the time; its close lets it run on.
+    PelmorInterstitialPoolEvents::OnInterstitialBannerOpened.Raise();
+    const float atAd = timer->deltaTime;
+    game.Advance(40.0);
+    EXPECT_FLOAT_EQ(timer->deltaTime, atAd);
+    PelmorInterstitialPoolEvents::OnInterstitialBannerClosedEvent.Raise();
+    game.Advance(1.0);
+    EXPECT_LT(timer->deltaTime, atAd - 0.5f);
+
+    // The back key asks before leaving; the time holds under the question.
+    engine::Input::InjectBack();
+    game.Advance(1.0);
+    ASSERT_EQ(game.TopPopupName(), "PopupGeneric");
+    EXPECT_EQ(game.TopPopup()->TagGeneric(), "PopupBackHome");
+    const float atQuestion = timer->deltaTime;
+    game.Advance(40.0);
+    EXPECT_FLOAT_EQ(timer->deltaTime, atQuestion);
+    // Staying in the level (the back key closes the question) lets it run again.
+    engine::Input::InjectBack();
+    game.Advance(1.5);
+    EXPECT_EQ(game.TopPopupName(), "");
+    EXPECT_TRUE(timer->running);
+    EXPECT_LT(timer->deltaTime, atQuestion - 0.3f);
 }
 
 TEST(ArcadeRun, NoFreezeBeforeTheCountdownStartsNorWithoutCoins) {
