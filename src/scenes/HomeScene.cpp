@@ -27,6 +27,7 @@
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisationManager.h"
 #include "progress/Constants.h"
+#include "progress/ArcadeGameData.h"
 #include "progress/HomeArcadeModeDateResetter.h"
 #include "scenes/SceneLook.h"
 #include "scenes/Scenes.h"
@@ -158,7 +159,9 @@ void BuildModes(engine::GameObject& safeArea) {
     layout.childForceExpandHeight = false;
 
     ModeCard arcade = BuildModeCard(modes, "ArcadeButton", "\uF0E7", Text(LocalisationKeys::Home::HOME_ARCADE_BUTTON), kArcade);
-    arcade.object.AddComponent<ArcadeGameplayButton>().button = &arcade.button;
+    auto& arcadeButton = arcade.object.AddComponent<ArcadeGameplayButton>();
+    arcadeButton.button = &arcade.button;
+    arcadeButton.startNewRun = [] { ArcadeGameData::Shared().currentLevelNumber = 1; };
     arcade.detail.AddComponent<HomeArcadeModeScoreCountLabelManager>();
 
     ModeCard classic =

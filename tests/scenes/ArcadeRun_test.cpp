@@ -262,6 +262,33 @@ TEST(ArcadeRun, PopupsAndInterstitialsPauseTheCountdownAndTheBackKeyAsksBeforeLe
     EXPECT_LT(timer->deltaTime, atQuestion - 0.3f);
 }
 
+TEST(ArcadeRun, TheHomeArcadeButtonOpensTheTutorialFirstThenARunFromLevelOne) {
+    struct Case {
+        bool tutorialDone;
+        const char* scene;
+    };
+    for (const Case& c : {Case{false, Constants::TUTORIAL_SCENE}, Case{true, Constants::ARCADE_SCENE}}) {
+        SCOPED_TRACE(c.scene);
+        GameSceneFixture game(GameSceneFixture::InScene{Constants::HOME_SCENE}, [&] {
+            AnswerOpeningQuestions();
+            engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
+            engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::TUTORIAL_COMPLETED, c.tutorialDone ? 1 : 0);
+        });
+        EXPECT_EQ(ArcadeGameData::Shared().currentLevelNumber, 1) << "the home screen starts runs afresh";
+        ArcadeGameData::Shared().currentLevelNumber = 5;
+        engine::GameObject* button = engine::GameObject::Find("ArcadeButton");
+        ASSERT_NE(button, nullptr);
+        game.Tap(*button);
+        game.Advance(2.5);
+        EXPECT_EQ(game.ActiveScene(), c.scene);
+        if (c.tutorialDone) {
+            EXPECT_EQ(ArcadeGameData::Shared().currentLevelNumber, 1);
+            ASSERT_TRUE(GameplayData::Shared().Table.has_value());
+            EXPECT_EQ(GameplayData::Shared().Table->Rows(), 7);
+        }
+    }
+}
+
 TEST(ArcadeRun, NoFreezeBeforeTheCountdownStartsNorWithoutCoins) {
     GameSceneFixture game(GameSceneFixture::InScene{"HomeScene"}, [] { StartRun(); });
     GameData::Shared().Wallet().SetNumberOfFreezeHints(1);
