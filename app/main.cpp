@@ -143,6 +143,14 @@ int RunLetterloom(int argc, char** argv) {
     // `records` in the automation protocol: the shared records as they are in memory.
     engine::AutomationHooks::Shared().dumps["gamedata"] = [] { return nlohmann::json(GameData::Shared().ToJson()); };
     engine::AutomationHooks::Shared().dumps["level"] = [] { return nlohmann::json(GameplayData::Shared().ToJson()); };
+    // The selected category with its name (null when none is selected).
+    engine::AutomationHooks::Shared().dumps["category"] = [] {
+        const Category* category = GameData::Shared().Modes().currentSelectedCategory();
+        if (!category) return nlohmann::json();
+        nlohmann::json out = nlohmann::json(category->ToJson());
+        out["name"] = category->name();
+        return out;
+    };
 
     if (options.Has("report-frames")) {
         // Frames drawn per wall-clock second: only frames that are stepped reach the end of a frame.

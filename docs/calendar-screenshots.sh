@@ -52,8 +52,13 @@ def find(node, name):
         found = find(child, name)
         if found:
             return found
-tree = send("dump")["tree"]
-button = next(filter(None, (find(r, "ButtonNext") for r in tree["roots"] + tree["persistent"])))
+# The popup pays its stars into its bar, then pops the next button in.
+for _ in range(40):
+    tree = send("dump")["tree"]
+    button = next(filter(None, (find(r, "ButtonNext") for r in tree["roots"] + tree["persistent"])), None)
+    if button and "scale" not in button:
+        break
+    send("seconds 0.5")
 x, y, w, h = button["rect"]
 send(f"tap {x + w / 2} {y + h / 2}")
 send("seconds 5")

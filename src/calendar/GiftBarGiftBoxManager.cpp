@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "ui/animations/PulseAnimation.h"
 
 void GiftBarGiftBoxManager::Awake() {
     _month = &Month::Shared();
@@ -42,7 +43,12 @@ void GiftBarGiftBoxManager::Refresh() {
     const bool ready = status == MonthlyReward::Status::Unlocked;
     const bool collected = status == MonthlyReward::Status::Collected;
     if (engine::Button* pressed = button.Get()) pressed->SetInteractable(ready);
-    if (engine::GameObject* badge = readyBadge.Get()) badge->SetActive(ready);
+    if (engine::GameObject* badge = readyBadge.Get()) {
+        badge->SetActive(ready);
+        // A gift waiting to be collected breathes.
+        if (auto* pulse = badge->GetComponent<PulseAnimation>(); pulse && ready && !pulse->IsPulsing())
+            pulse->StartInifiniteLoopWithPublicConfiguration();
+    }
     if (engine::GameObject* badge = collectedBadge.Get()) badge->SetActive(collected);
     if (engine::Image* image = picture.Get()) {
         image->SetSprite(collected ? openPicture : shutPicture);

@@ -15,11 +15,15 @@ void CoinLabelAnimationManager::Awake() {
     if (!_coinLabel) _coinLabel = gameObject().GetComponentInChildren<engine::Label>(true);
     if (!_coinPileCoinsAnimationmanager)
         _coinPileCoinsAnimationmanager = engine::FindInScene<CoinPileCoinsAnimation>(gameObject());
-    if (!_coinPileCoinsAnimationmanager)
-        engine::Log::Warning("CoinLabelAnimationManager: no coin flight in the scene; the label only shows the coins");
 }
 
-void CoinLabelAnimationManager::OnEnable() {
+void CoinLabelAnimationManager::OnEnable() { Listen(); }
+
+void CoinLabelAnimationManager::Listen() {
+    if (single_.Active()) return;
+    // A label made before its flight (added by hand to a live scene) finds it when it starts.
+    if (!_coinPileCoinsAnimationmanager)
+        _coinPileCoinsAnimationmanager = engine::FindInScene<CoinPileCoinsAnimation>(gameObject());
     if (CoinPileCoinsAnimation* coins = _coinPileCoinsAnimationmanager.Get()) {
         single_ = coins->Listen(coins->SingleCoinAnimationCompleted, [this] { OnSingleCoinAnimationCompleted(); });
         completed_ =
@@ -32,7 +36,12 @@ void CoinLabelAnimationManager::OnDisable() {
     completed_.Reset();
 }
 
-void CoinLabelAnimationManager::Start() { ShowCoins(); }
+void CoinLabelAnimationManager::Start() {
+    Listen();
+    if (!single_.Active())
+        engine::Log::Warning("CoinLabelAnimationManager: no coin flight in the scene; the label only shows the coins");
+    ShowCoins();
+}
 
 void CoinLabelAnimationManager::ShowCoins() {
     if (engine::Label* label = Label(); label && _gamedata) label->SetText(std::to_string(_gamedata->Wallet().Coins()));

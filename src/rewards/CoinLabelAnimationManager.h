@@ -37,5 +37,7 @@ protected:
     GameData* _gamedata = nullptr;
 
 private:
+    void Listen();
+
     CoinPileCoinsAnimation::Listener single_, completed_;
 };

@@ -60,14 +60,13 @@ void CoinPileCoinsAnimation::LaunchCoin(int index) {
     engine::GameObject* coin = engine::Prefabs::Instantiate(coinToSpawn, gameObject());
     if (!coin) return;
     engine::RectTransform& rt = coin->transform();
-    // A small scatter round the pile, up to half a coin right and up, so the
-    // stream does not look like one coin.
+    // A small scatter at the pile, up to half a coin right and up (canvas
+    // units, in the flight's own space), so the stream does not look like one coin.
     const engine::Vec2 size = rt.sizeDelta();
     engine::Random& random = engine::Random::Shared();
     const float r1 = random.Range(0.0f, 0.5f);
     const float r2 = random.Range(0.0f, 0.5f);
-    const engine::Vec3 start = transform().position();
-    rt.SetPosition({start.x + r1 * size.x, start.y + r2 * size.y, start.z});
+    rt.SetAnchoredPosition({r1 * size.x, r2 * size.y});
     const float delay = kDelayPerCoin * static_cast<float>(index);
     // The target's place now: a counter that moves later is not chased.
     const engine::Vec3 end = endPosition->transform().position();

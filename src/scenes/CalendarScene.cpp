@@ -6,13 +6,14 @@
 //   Canvas
 //     Background
 //     SafeArea
-//       TopBar/BackButton        CalendarBackButton (home)
+//       TopBar                   "BackButton" (CalendarBackButton, home), "Title"
 //       CalendarCard
 //         MonthHeader            MonthSelectorManager: "LeftArrow", "RightArrow";
 //                                "MonthLabel" (MontLabelManager), "YearLabel" (YearLabelManager)
 //         Weekdays               DayLabelManager: "Day0".."Day6"
 //         DayGrid                GridLayoutGroup (7 columns), MontViewManager: the cells
 //       GiftBar                  GiftBarGiftsManager, GiftBarManager
+//         Caption                "Stars this month"
 //         StarCount              GiftBarStarManager: "Icon" (with its burst), "Label"
 //         Track/Bar0..Bar3       filled images
 //         Gift0..Gift3           GiftBarGiftBoxManager: "Ready", "Picture", "Collected", "Label"
@@ -46,12 +47,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "locale/LocalisationKeys.h"
+#include "locale/LocalisedTextBehaviour.h"
 #include "progress/Constants.h"
 #include "scenes/CalendarSceneCells.h"
 #include "scenes/SceneLook.h"
 #include "scenes/Scenes.h"
 #include "scenes/fx/PlayFxTemplates.h"
 #include "scenes/popups/PopupLook.h"
+#include "ui/animations/PulseAnimation.h"
 #include "ui/animations/TweenInitializer.h"
 #include "ui/screen/CanvasAdjuster.h"
 #include "ui/screen/CanvasHelper.h"
@@ -173,8 +177,11 @@ MontViewManager& BuildCalendarCard(engine::GameObject& safeArea, CalendarDataLoa
 engine::GameObject& BuildGiftBar(engine::GameObject& safeArea) {
     engine::GameObject& bar = WhiteCard(safeArea, "GiftBar", kGiftBarTop, kGiftBarHeight);
 
-    // The month's stars, at the left.
-    engine::GameObject& count = popuplook::Pinned(bar, "StarCount", {0, 1}, {40, -120}, {180, 180});
+    // The month's stars, at the left, under their caption.
+    engine::GameObject& caption = popuplook::Pinned(bar, "Caption", {0, 1}, {24, -24}, {220, 96});
+    popuplook::Text(caption, "", 32, scenelook::kMuted, TextAnchor::MiddleCenter, true).SetWrap(true);
+    caption.AddComponent<LocalisedTextBehaviour>().TextKey = LocalisationKeys::Calendar::CALENDAR_GIFT_BAR_TITLE;
+    engine::GameObject& count = popuplook::Pinned(bar, "StarCount", {0, 1}, {44, -126}, {180, 180});
     engine::GameObject& icon = popuplook::FromTop(count, "Icon", 0, {120, 120});
     engine::Image& star = icon.AddComponent<engine::Image>();
     star.SetSprite(engine::Sprite::FromFile(PlayFx::kStarSprite));
@@ -206,6 +213,9 @@ engine::GameObject& BuildGiftBar(engine::GameObject& safeArea) {
         engine::GameObject& gift = popuplook::Pinned(bar, "Gift" + std::to_string(i), {0, 1}, {x, -22}, {140, 180});
         engine::GameObject& glow = popuplook::FromTop(gift, "Ready", 0, {140, 140});
         popuplook::Disc(glow, {1.0f, 0.87f, 0.45f, 0.55f});
+        auto& breathe = glow.AddComponent<PulseAnimation>();
+        breathe._increasingSize = {1.12f, 1.12f, 1};
+        breathe._duration = 0.7f;
         engine::GameObject& picture = popuplook::FromTop(gift, "Picture", 6, {128, 128});
         engine::Image& box = picture.AddComponent<engine::Image>();
         box.SetSprite(engine::Sprite::FromFile(calendarcells::kGiftShut));
@@ -259,6 +269,9 @@ void BuildCalendar(engine::Scene& scene) {
     auto& leave = back.AddComponent<CalendarBackButton>();
     leave.button = back.GetComponent<engine::Button>();
     leave.destination = Constants::HOME_SCENE;
+    engine::GameObject& title = popuplook::Pinned(top, "Title", {0.5f, 0.5f}, {0, 0}, {640, kRoundButton});
+    popuplook::Text(title, "", 60, popuplook::kInk, TextAnchor::MiddleCenter, true).SetWrap(false);
+    title.AddComponent<LocalisedTextBehaviour>().TextKey = LocalisationKeys::Calendar::CALENDAR_TITLE;
 
     MontViewManager& view = BuildCalendarCard(safeArea, loader);
     engine::GameObject& starCount = BuildGiftBar(safeArea);

@@ -142,6 +142,7 @@ void AttachArcadeLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& 
                      managers.AddComponent<ArcadeGameDataSaver>();
                      return keeper;
                  },
+                 .addAnalytics = {},
                  .addController = {},
                  .addWordList = AddArcadeWordList});
     if (auto* titleLabel = o.title->GetComponent<TitleLabelManager>())

@@ -17,6 +17,7 @@
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "scenes/GameScene.h"
+#include "play/analytics/CategoryGameSceneAnalyticsManager.h"
 #include "scenes/GameSceneLevel.h"
 #include "scenes/Scenes.h"
 
@@ -37,6 +38,9 @@ void BuildGameCategoryScene(engine::Scene& scene, const std::shared_ptr<PlayCont
                      },
                  .addKeeper = [](engine::GameObject& managers) -> InGameDataManager& {
                      return managers.AddComponent<CategoryInGameDataManager>();
+                 },
+                 .addAnalytics = [](engine::GameObject& managers) -> GameSceneAnalyticsManager& {
+                     return managers.AddComponent<CategoryGameSceneAnalyticsManager>();
                  }});
     if (auto* number = objects.levelNumber ? objects.levelNumber->GetComponent<NumberOfLevelsLabelManager>() : nullptr)
         number->categoryLevelIndex = [] {

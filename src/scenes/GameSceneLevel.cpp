@@ -57,6 +57,9 @@ void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>&
                      },
                  .addKeeper = [](engine::GameObject& managers) -> InGameDataManager& {
                      return managers.AddComponent<InGameDataManager>();
+                 },
+                 .addAnalytics = [](engine::GameObject& managers) -> GameSceneAnalyticsManager& {
+                     return managers.AddComponent<GameSceneAnalyticsManager>();
                  }});
 }
 
@@ -102,7 +105,8 @@ void AttachLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play, 
     sounds.playContext = context;
     sounds.starAnimationManager = &stars;
     managers.AddComponent<VibrationManager>();
-    managers.AddComponent<GameSceneAnalyticsManager>().playContext = context;
+    (variant.addAnalytics ? variant.addAnalytics(managers) : managers.AddComponent<GameSceneAnalyticsManager>())
+        .playContext = context;
     auto& opening = managers.AddComponent<OpeniningAnimation>();
     for (engine::GameObject* popIn : {o.topBar, o.title, o.gridPanel, o.wordListPanel})
         if (popIn) opening.objectsToPopIn.emplace_back(popIn);

@@ -46,6 +46,7 @@ void AttachTutorialLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>
     AttachLevel(o, play,
                 {.addBackground = {},
                  .addKeeper = {},
+                 .addAnalytics = {},
                  .addController = [](engine::GameObject& managers) -> GameManager& {
                      return managers.AddComponent<TutorialManager>();
                  },

@@ -106,6 +106,7 @@ TEST_F(MatchEntry, CloseOnlyClosesAtHomeButLeavesTheMatchScene) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         SlowBot();
+        NothingOfferedAtHome();
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow(c.scene));
         Advance(kOpeningSeconds);
         SetCoins(Fee());

@@ -45,6 +45,7 @@
 #include "puzzle/LevelWord.h"
 #include "scenes/Scenes.h"
 #include "settings/ConstantsPlayerPrefs.h"
+#include "support/WheelOffer.h"
 #include "support/HeadlessScreen.h"
 #include "support/TempFolder.h"
 #include "ui/popups/GenericMessageBox.h"
@@ -107,7 +108,13 @@ protected:
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("MultiplayerScene"));
         Advance(kOpeningSeconds);
     }
+    // Neither the privacy notice nor the day's wheel opens over the home screen.
+    static void NothingOfferedAtHome() {
+        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
+        testsupport::WheelAlreadyOfferedToday();
+    }
     static void OpenHome() {
+        NothingOfferedAtHome();
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("HomeScene"));
         Frames(2);
     }

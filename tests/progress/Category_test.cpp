@@ -9,6 +9,7 @@
 
 #include "ProgressFixture.h"
 #include "events/EventManager.h"
+#include "locale/CurrentLanguage.h"
 #include "progress/Category.h"
 #include "progress/CategoryUtility.h"
 #include "progress/GameData.h"
@@ -236,6 +237,17 @@ TEST_F(CategoryRecordTest, TheCategoryFileRoundTripsThroughTheDataFolder) {
     EXPECT_EQ(GameDataUtility::LoadCategoryDataFromJSON(absent), engine::RecordLoad::Missing);
 }
 
+TEST_F(CategoryRecordTest, TheItalianFolderServesEveryLanguageButOnlyItalianOffersThem) {
+    const LangCode before = CurrentLanguage::Get();
+    for (const LangCode language : {LangCode::EN, LangCode::IT}) {
+        CurrentLanguage::Set(language);
+        EXPECT_EQ(CategoryUtility::GetLocalisedCategoryUrl(), "Categories/IT");
+        EXPECT_EQ(CategoryUtility::GetLocalisedCategoryLevelsUrl("Animali"), "Categories/IT/Animali");
+        EXPECT_EQ(CategoryUtility::Offered(), language == LangCode::IT);
+    }
+    CurrentLanguage::Set(before);
+}
+
 class CategoryUnlockTest : public ProgressFixture {
 protected:
     void SetUp() override {
@@ -297,6 +309,53 @@ TEST_F(CategoryUnlockTest, NoSelectedCategoryPaysNothing) {
     EventManager::CallUserDidUnlockCategory();
     EXPECT_EQ(GameData::Shared().Wallet().Coins(), 500);
     EXPECT_TRUE(log.Has("none is selected"));
+}
+
+}  // namespace
+}  // namespace progress_test
+
+namespace progress_test {
+namespace {
+
+class CategoryAssetTest : public ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        UseOwnResources();
+    }
+};
+
+TEST_F(CategoryAssetTest, UnusableAssetsAreLoggedAndLeftOut) {
+    struct Case {
+        const char* name;
+        const char* asset;   // null: no asset at all
+        bool levelFile;      // a level in the pack's folder
+        bool usable;
+    };
+    const Case cases[] = {
+        {"Listed", R"({"<GameLevelsNames>k__BackingField": ["Listed_1"], "<CategoryPrice>k__BackingField": 100})", false, true},
+        {"Folder", R"({"<CategoryPrice>k__BackingField": 100})", true, true},
+        {"NoLevels", R"({"<CategoryPrice>k__BackingField": 100})", false, false},
+        {"EmptyList", R"({"<GameLevelsNames>k__BackingField": []})", false, false},
+        {"NotACategory", R"([1, 2, 3])", true, false},
+        {"Missing", nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        if (c.asset) AddResource(std::string("Categories/IT/") + c.name + ".json", c.asset);
+        if (c.levelFile) AddResource(std::string("Categories/IT/") + c.name + "/" + c.name + "_1.json", "{}");
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        const std::unique_ptr<Category> loaded = CategoryUtility::LoadAsset(c.name);
+        EXPECT_EQ(loaded != nullptr, c.usable);
+        if (!c.usable) {
+            EXPECT_FALSE(log.Empty());
+        }
+    }
+    testsupport::LogCapture log;
+    EXPECT_EQ(CategoryUtility::LoadAsset("../GameData/GameData"), nullptr);
+    EXPECT_TRUE(log.Has("not a usable category name"));
 }
 
 }  // namespace

@@ -125,7 +125,10 @@ public:
     static void Tap(const std::string& path) {
         engine::GameObject* object = Find(path);
         ASSERT_TRUE(object) << path;
-        const engine::Vec2 at = engine::ui::ScreenCenter(*object);
+        Tap(*object);
+    }
+    static void Tap(const engine::GameObject& object) {
+        const engine::Vec2 at = engine::ui::ScreenCenter(object);
         engine::Input::InjectTouch(engine::TouchPhase::Began, at);
         Frames(1);
         engine::Input::InjectTouch(engine::TouchPhase::Ended, at);

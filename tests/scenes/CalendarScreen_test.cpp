@@ -8,6 +8,7 @@
 #include "calendar/StarUnlockedAnimationManager.h"
 #include "engine/ui/Button.h"
 #include "scenes/CalendarSceneFixture.h"
+#include "ui/animations/PulseAnimation.h"
 
 namespace {
 
@@ -134,6 +135,10 @@ TEST(CalendarScreen, AGiftReachedByLandingStarsIsCollectedOnceAndStaysCollected)
     screen.Advance(3);
     ASSERT_TRUE(Gift(0)->button->interactable());
     EXPECT_FALSE(Gift(1)->button->interactable());
+    engine::GameObject* glow = screen.Find("Canvas/SafeArea/GiftBar/Gift0/Ready");
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_TRUE(glow->GetComponent<PulseAnimation>()->IsPulsing());
     const int pays = Month::Shared().Rewards->monthlyRewards[0].collectable[0].quantity;
 
     const std::string box = "Canvas/SafeArea/GiftBar/Gift0/Picture";
@@ -142,6 +147,7 @@ TEST(CalendarScreen, AGiftReachedByLandingStarsIsCollectedOnceAndStaysCollected)
     EXPECT_EQ(GameData::Shared().Wallet().Coins(), 100 + pays);
     EXPECT_EQ(screen.ReadJson(screen.DataFolder() / "gamedata.json")["_coins"], 100 + pays);
     EXPECT_TRUE(screen.Find("Canvas/SafeArea/GiftBar/Gift0/Collected")->activeSelf());
+    EXPECT_FALSE(glow->activeSelf());
 
     CalendarGamePlayData::Shared().Reset();
     MonthlyRewards::ReloadShared();

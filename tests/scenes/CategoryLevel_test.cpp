@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameSceneFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "play/BackgroundManagerCategory.h"
 #include "locale/LocalisationManager.h"
@@ -117,6 +118,46 @@ TEST_F(CategoryLevelTest, FindingEveryWordMovesTheCategoryOnAndLeavesTheClassicP
     EXPECT_EQ(GameSceneFixture::TopPopupName(), "PopupVictory");
 }
 
+// Plays the selected category's level to its end and taps the win popup's next button.
+void PlayToTheNextButton(GameSceneFixture& game) {
+    for (const LevelWord& word : GameSceneFixture::ListedWords()) game.Drag(word);
+    // The win popup pays its stars into the bar before its next button works.
+    GameSceneFixture::Advance(14.0);
+    Popup* win = GameSceneFixture::TopPopup();
+    ASSERT_NE(win, nullptr);
+    engine::GameObject* next = win->gameObject().FindInDescendants("ButtonNext");
+    ASSERT_NE(next, nullptr);
+    next->GetComponent<engine::Button>()->Press();
+    GameSceneFixture::Advance(0.5);
+}
+
+TEST_F(CategoryLevelTest, TheLastLevelEndsTheCategoryWithItsMessageAndLeadsBackToTheList) {
+    Category& category = Enter("Natura", 11, true);
+    category.SetNumbersOfLevelCompleted(11);
+    PlayToTheNextButton(Game());
+    EXPECT_EQ(category.CurrentLevelIndex(), 0);  // round to the first level
+    EXPECT_TRUE(category.IsCAtegoryCompletd());
+    EXPECT_EQ(GameSceneFixture::TopPopupName(), "PopupGenericSingleButton");
+    ASSERT_NE(GameSceneFixture::TopPopup(), nullptr);
+    EXPECT_EQ(GameSceneFixture::TopPopup()->TagGeneric(), "CategoryCompleted");
+    // The category's icon.
+    EXPECT_NE(GameSceneFixture::Find("Canvas/PopupPanel/PopupGenericSingleButton/SafeArea/Frame/Card/Content/Picture"),
+              nullptr);
+    Tap("Canvas/PopupPanel/PopupGenericSingleButton/SafeArea/Frame/Card/ButtonConfirm");
+    GameSceneFixture::Advance(1.5);
+    EXPECT_EQ(GameSceneFixture::ActiveScene(), Constants::CATEGORY_SCENE);
+}
+
+TEST_F(CategoryLevelTest, TheLastLevelOfALaterPassGoesOnToTheFirst) {
+    Category& category = Enter("Natura", 11, true);
+    category.SetNumbersOfLevelCompleted(14);
+    PlayToTheNextButton(Game());
+    EXPECT_TRUE(category.IsCAtegoryCompletd());  // done once, done for good
+    GameSceneFixture::Advance(2.0);
+    EXPECT_EQ(GameSceneFixture::ActiveScene(), Constants::GAME_CATEGORY_SCENE);
+    EXPECT_EQ(GameplayData::Shared().levelName, "Natura_1");
+}
+
 TEST_F(CategoryLevelTest, ARelaunchResumesTheCategoryAtItsLevel) {
     Category& before = Enter("Cucina", 5, true);
     before.SetNumbersOfLevelCompleted(5);
@@ -195,6 +236,11 @@ TEST_F(CategoryLevelTest, ExactlyThePriceLeavesNoCoins) {
 
 TEST_F(CategoryLevelTest, TooFewCoinsShowTheNoCoinMessageAndChangeNothing) {
     Category& category = Enter("Animali", 3, false, 40);
+    // While the prompt is open the table takes no touches.
+    const std::vector<LevelWord> words = GameSceneFixture::ListedWords();
+    ASSERT_FALSE(words.empty());
+    Game().Drag(words.front());
+    EXPECT_TRUE(GameplayData::Shared().WordsFound.empty());
     Tap(std::string(kUnlockCard) + "/Buttons/ButtonConfirm");
     GameSceneFixture::Advance(1.0);
     EXPECT_FALSE(category.IsCategoryUnlocked());

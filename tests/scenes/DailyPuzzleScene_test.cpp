@@ -10,6 +10,7 @@
 #include "play/DailyPuzzleFile.h"
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
+#include "rewards/WinPopupManager.h"
 #include "engine/storage/Resources.h"
 #include "scenes/CalendarSceneFixture.h"
 #include "support/LogCapture.h"
@@ -89,9 +90,14 @@ TEST(DailyPuzzleScene, TodayIsPlayedFromTheCalendarAndItsStarsComeBack) {
 
     engine::GameObject* next = Descendant(PopupManager::Instance().CurrentActivePopup()->gameObject(), "ButtonNext");
     ASSERT_TRUE(next);
-    // The next button grows in once the level's stars have landed in the bar.
-    for (int step = 0; next->transform().localScale().x < 0.99f && step < 60; ++step) screen.Advance(0.25);
-    next->GetComponent<engine::Button>()->Press();
+    // The popup pays its stars into its bar before it offers the next button.
+    auto* win = PopupManager::Instance().CurrentActivePopup()->gameObject().GetComponent<WinPopupManager>();
+    ASSERT_TRUE(win);
+    for (int i = 0; i < 40 && win->state() != WinPopupManager::State::Done; ++i) screen.Advance(0.5);
+    screen.Advance(1);  // the button pops in
+    ASSERT_TRUE(win->subtitle);
+    EXPECT_EQ(win->subtitle->text(), "March 15 complete!");  // the day, not a classic level number
+    CalendarSceneFixture::Tap(*next);
     screen.Advance(PlayMode::kNextSceneSeconds + 1);
     ASSERT_EQ(screen.ActiveScene(), "CalendarScene");
     EXPECT_TRUE(screen.Cell(15)->IsSelected());
@@ -176,6 +182,32 @@ TEST(DailyPuzzleScene, WithNoPuzzleToMakeNothingIsKeptAndPlayGoesBack) {
     EXPECT_TRUE(log.Has("Daily puzzle: no puzzle to play", engine::LogLevel::Error));
     EXPECT_FALSE(std::filesystem::exists(screen.DataFolder() / "dailyLevel-15-3-2024"));
     EXPECT_FALSE(std::filesystem::exists(screen.DataFolder() / "15-3-2024"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DailyPuzzleScene, LeavingByTheBackQuestionKeepsTheFindsAndGoesToTheCalendar) {
+    CalendarSceneFixture screen(2024, 3, 15);
+    CalendarSceneFixture::Load("DailyPuzzleScene");
+    screen.Advance(1.2);
+    DragWord(Listed().front());
+    screen.Advance(0.5);
+    engine::Input::InjectBack();
+    screen.Frames(2);
+    screen.Advance(1);
+    Popup* question = PopupManager::Instance().CurrentActivePopup();
+    ASSERT_TRUE(question);
+    engine::GameObject* leave = Descendant(question->gameObject(), "ButtonUndo");  // "Yes": leave the level
+    ASSERT_TRUE(leave);
+    CalendarSceneFixture::Tap(*leave);
+    screen.Advance(3);
+    EXPECT_EQ(screen.ActiveScene(), "CalendarScene");
+    const nlohmann::json saved = screen.ReadJson(screen.DataFolder() / "dailyLevel-15-3-2024");
+    EXPECT_EQ(saved["level"]["<WordsFound>k__BackingField"].size(), 1u);
+    EXPECT_GT(saved["secondsPlayed"].get<double>(), 0.5);
+    EXPECT_FALSE(std::filesystem::exists(screen.DataFolder() / "15-3-2024"));  // not played to the end
 }
 
 }  // namespace

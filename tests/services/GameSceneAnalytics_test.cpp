@@ -10,10 +10,16 @@
 #include "events/EventManager.h"
 #include "play/PlayContextBuilder.h"
 #include "play/analytics/GameSceneAnalyticsManager.h"
+#include "calendar/CalendarGamePlayData.h"
+#include "play/analytics/CategoryGameSceneAnalyticsManager.h"
 #include "play/modes/ArcadePlayMode.h"
+#include "play/modes/CategoryPlayMode.h"
+#include "play/modes/DailyPlayMode.h"
 #include "play/modes/ClassicPlayMode.h"
 #include "play/modes/MatchPlayMode.h"
 #include "play/modes/TutorialPlayMode.h"
+#include "progress/ArcadeGameData.h"
+#include "progress/Category.h"
 #include "progress/GameData.h"
 #include "settings/ConstantsPlayerPrefs.h"
 
@@ -69,7 +75,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "Multiplayer"},
         SceneCase{"tutorial", [] { return std::make_shared<TutorialPlayMode>(); },
                   [] { engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::MULTIPLAYER_MATCH_PLAYED, 0); }, 0,
-                  "Normal"}));
+                  "Normal"},
+        SceneCase{"arcade level 3", [] { return std::make_shared<ArcadePlayMode>(); },
+                  [] { ArcadeGameData::Shared().currentLevelNumber = 3; }, 3, "Arcade"},
+        SceneCase{"daily puzzle of 2 January 2027", [] { return std::make_shared<DailyPlayMode>(); },
+                  [] { CalendarGamePlayData::Shared().dateToPlay = CalendarDate{2027, 1, 2}; }, 20270102, "Daily"}));
+
+// The category scene: the category's name and level position, and its unlock.
+TEST_F(GameSceneAnalyticsTest, TheCategorySceneReportsItsCategory) {
+    Category animals("Animali");
+    animals.SetCategoryName("Animali");
+    animals.SetCurrentLevelIndex(4);
+    Category* const before = GameData::Shared().Modes().currentSelectedCategory();
+    GameData::Shared().Modes().SetCurrentSelectedCategory(&animals);
+    StartedManager();
+    LoadScene("Category", [](engine::Scene& scene) {
+        scene.CreateObject("Managers").AddComponent<CategoryGameSceneAnalyticsManager>().playContext =
+            MakePlayContext(std::make_shared<CategoryPlayMode>());
+    });
+    Frames(1);
+    EventManager::CallUserDidRequestFindUndiscoverLetter();
+    EventManager::CallUserDidUnlockCategory();
+    animals.SetCurrentLevelIndex(5);  // the level just completed moved the category on
+    EventManager::CallUsedDidCompleteLevel();
+    EmptyScene();
+    GameData::Shared().Modes().SetCurrentSelectedCategory(before);
+
+    const auto events = StoredEvents();
+    ASSERT_EQ(events.size(), 3u);
+    const std::vector<std::pair<const char*, nlohmann::json>> expected = {
+        {"player_help_tapped", {{"cat_name", "Animali"}, {"level_num", 4}}},
+        {"category_unlocked", {{"cat_name", "Animali"}}},
+        {"player_complete_level_in_category", {{"cat_name", "Animali"}, {"level_num", 5}}},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(events[i]["event"], expected[i].first);
+        EXPECT_EQ(events[i]["params"], expected[i].second) << expected[i].first;
+    }
+}
 
 TEST_F(GameSceneAnalyticsTest, HintsRatingAndHiddenWordsCarryTheLevel) {
     GameData::Shared().Classic().SetLevelsCompleted(7);

@@ -1,6 +1,7 @@
 // Shows one popup template over a game-like screen and writes a PNG, for
 // checking the popups' looks by eye:
-//   popup_preview generic|single|toast|loading|victory|wheel|wheel-spinning|wheel-prize OUT.png [WIDTHxHEIGHT]
+//   popup_preview generic|single|toast|loading|victory|nomoney|prize|coinflight|wheel|wheel-spinning|wheel-prize
+//                 OUT.png [WIDTHxHEIGHT]
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "progress/GameData.h"
+#include "rewards/CoinPileManager.h"
+#include "rewards/GetRewardPopupManager.h"
+#include "scenes/fx/CoinFlightTemplates.h"
+#include "scenes/popups/PopupLook.h"
 #include "scenes/popups/PopupTemplates.h"
 #include "ui/popups/GamePopups.h"
 #include "ui/popups/GenericSingleButton.h"
@@ -89,8 +95,36 @@ void BuildBackground(engine::Scene& scene) {
     }
 }
 
+// A reward card: the coin counter at its top, the pile below, the coins
+// caught in flight between them.
+bool ShowCoinFlight() {
+    engine::GameObject* canvas = engine::SceneManager::Instance().ActiveScene()->FindByPath("Canvas");
+    if (!canvas) return false;
+    engine::GameObject& card = popuplook::Card(*canvas, {860, 1000});
+    engine::Label& title = popuplook::Text(popuplook::FromTop(card, "Title", 60, {760, 96}), "Gift!", 60, kInk,
+                                           engine::TextAnchor::MiddleCenter, true);
+    title.SetBestFit(true, 36, 60);
+    engine::GameObject& counter = CoinFx::AddCoinCounter(card, {0, 300}, true);
+    CoinPileManager& pile = CoinFx::AddCoinPile(card, counter, {0, -240});
+    engine::Application::Instance().StepFrames(1);
+    pile.Show();
+    engine::Application::Instance().StepSeconds(0.4);
+    return pile.CollectCoins(25);
+}
+
 bool Show(std::string_view what) {
     PopupManager& popups = PopupManager::Instance();
+    if (what == "coinflight") return ShowCoinFlight();
+    if (what == "nomoney")
+        return popups.OpenPopup(GamePopups::POPUP_NO_MONEY, {.animation = Animation::RigtoToLefet, .duration = 0.7f}) !=
+               nullptr;
+    if (what == "prize") {
+        auto* prize = dynamic_cast<GetRewardPopupManager*>(
+            popups.OpenPopup(GamePopups::POPUP_GET_REWARD, {.animation = Animation::BottomUp, .duration = 0.7f}));
+        if (!prize) return false;
+        prize->SetReward(PrizeKind::Hints, 3);
+        return true;
+    }
     if (what == "generic") {
         auto* popup = dynamic_cast<PopupGeneric*>(
             popups.OpenPopup(PopupConstants::POPUP_GENERIC, {.animation = Animation::RigtoToLefet, .duration = 0.7f}));
@@ -133,7 +167,9 @@ bool Show(std::string_view what) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: popup_preview generic|single|toast|loading|victory|wheel|wheel-spinning|wheel-prize OUT.png [WIDTHxHEIGHT]\n");
+        std::fprintf(stderr,
+                     "usage: popup_preview generic|single|toast|loading|victory|nomoney|prize|coinflight|wheel|"
+                     "wheel-spinning|wheel-prize OUT.png [WIDTHxHEIGHT]\n");
         return 2;
     }
     int width = 1080, height = 1920;
@@ -151,8 +187,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "popup_preview: could not show %s\n", argv[1]);
         return 1;
     }
-    // Past the opening slide (0.7 s); the toast is at rest after its 0.5 s slide.
-    engine::Application::Instance().StepSeconds(1.0);
+    // Past the opening slide (0.7 s); the toast is at rest after its 0.5 s slide;
+    // the coins are half way, the counter counting.
+    engine::Application::Instance().StepSeconds(std::string_view(argv[1]) == "coinflight" ? 0.95 : 1.0);
     if (std::string_view(argv[1]) == "wheel-spinning") {
         // Caught a second and a half into a spin, the wheel a blur of prizes.
         PelmorGames::PickerWheelUI::WheelRandom::Seed(3);

@@ -34,11 +34,12 @@ protected:
     virtual void UsedDidCompleteLevel();
     void UserDidClickRatingButton() const;
 
+    // Fixes the level number the first time it is needed (at the latest when the scene starts).
+    void FixLevel();
     // The level number fixed when the scene started; -1 before.
     int _currentLevel = -1;
 
 private:
-    void FixLevel();
 
     engine::Subscription hint_, completed_, rating_;
 };

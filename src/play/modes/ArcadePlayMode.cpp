@@ -1,5 +1,7 @@
 #include "play/modes/ArcadePlayMode.h"
 
+#include "progress/ArcadeGameData.h"
+
 #include "progress/Constants.h"
 #include "settings/ConstantsPlayerPrefs.h"
 #include "settings/PelmorUtility.h"
@@ -19,3 +21,5 @@ void ArcadePlayMode::NextAfterWin() const {
 }
 
 std::string ArcadePlayMode::LeaveDestination() const { return Constants::HOME_SCENE; }
+
+int ArcadePlayMode::AnalyticsLevelNumber() const { return ArcadeGameData::Shared().currentLevelNumber; }

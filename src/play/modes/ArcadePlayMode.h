@@ -28,4 +28,6 @@ public:
     // Arcade levels are short: an ad every third.
     int LevelsBeforeInterstitial() const override { return 3; }
     std::string AnalyticsGameMode() const override { return "Arcade"; }
+    // Its events carry the run's level.
+    int AnalyticsLevelNumber() const override;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // A themed category's levels ("GameCategoryScene"): the win popup follows
 // the completion animation, its next button plays the category's next
-// level (or, once every level of the category is completed, shows the
-// "CategoryCompleted" message instead), leaving goes back to the category
-// list and the level number is the category's own. A category level never takes the place of the unfinished
+// level (or, once every level of the category has been completed, shows the
+// "CategoryCompleted" message with the category's icon), leaving goes back
+// to the category list and the level number is the category's own. A category level never takes the place of the unfinished
 // classic level in "levelData.json".
 //
 // The shared progress keeper still counts a completed category level as a
@@ -20,4 +20,6 @@ public:
     void NextAfterWin() const override;
     std::string LeaveDestination() const override;
     bool NumberShowsCategoryLevel() const override { return true; }
+    // Its events carry the category's level position.
+    int AnalyticsLevelNumber() const override;
 };

@@ -13,6 +13,9 @@ public:
     void AfterCompletionAnimation() const override;
     void NextAfterWin() const override;
     std::string LeaveDestination() const override;
+    bool WinSubtitleShowsLevelTitle() const override { return true; }
     // Its completions are told apart from the classic levels'.
     std::string AnalyticsGameMode() const override { return "Daily"; }
+    // Its events carry the day played as the number yyyymmdd.
+    int AnalyticsLevelNumber() const override;
 };

@@ -43,6 +43,9 @@ public:
     // The title reads "win_pop_sub_01" and the arcade level number instead
     // of the level's theme.
     virtual bool TitleShowsArcadeLevel() const { return false; }
+    // The win popup's subtitle names the level by its title ("March 7
+    // complete!") instead of a classic level number.
+    virtual bool WinSubtitleShowsLevelTitle() const { return false; }
     // The level number is the category's (its level index + 1) instead of
     // the player's completed classic levels.
     virtual bool NumberShowsCategoryLevel() const { return false; }

@@ -111,7 +111,9 @@ CoinPileManager& AddCoinPile(engine::GameObject& parent, engine::GameObject& cou
     engine::GameObject& flight = Centred(pile, "Coins", {0, 0});
     CoinPileCoinsAnimation& coins = flight.AddComponent<CoinPileCoinsAnimation>();
     coins.coinToSpawn = kFlyingCoin;
-    coins.endPosition = &counter;
+    // Onto the counter's coin when it has one, so the number stays readable.
+    engine::GameObject* icon = counter.FindChild("CoinIcon");
+    coins.endPosition = icon ? icon : &counter;
 
     CoinPileManager& manager = pile.AddComponent<CoinPileManager>();
     manager._numbersOfCoinsGainedLabel = &amount;

@@ -25,6 +25,7 @@
 #include "play/modes/PlayMode.h"
 #include "progress/ArcadeGameData.h"
 #include "progress/GameData.h"
+#include "progress/GameplayData.h"
 #include "rewards/CoinPileManager.h"
 #include "rewards/WinPopUpStarsAnimationManager.h"
 #include "rewards/WinPopupButtons.h"
@@ -54,9 +55,13 @@ engine::Image& StarPicture(engine::GameObject& object) {
     return star;
 }
 
-// " N levels complete!" after an arcade run, "Level N complete!" after a level.
-std::string Subtitle(const PlayMode& mode) {
+// " N levels complete!" after an arcade run, "Level N complete!" after a level,
+// "<title> complete!" where the mode names its levels by their title.
+std::string Subtitle(const PlayContext& play) {
     using namespace LocalisationKeys::Win;
+    const PlayMode& mode = *play.mode;
+    if (mode.WinSubtitleShowsLevelTitle())
+        return play.level.levelArgument + " " + LocalisationManager::GetLocalisedText(WIN_POP_SUB_02);
     if (mode.TitleShowsArcadeLevel())
         return " " + std::to_string(ArcadeGameData::Shared().numbersOfLevelsToShowOnGameoverPopup) + " " +
                LocalisationManager::GetLocalisedText(WIN_POP_SUB_03) + " " + LocalisationManager::GetLocalisedText(WIN_POP_SUB_04);
@@ -175,7 +180,7 @@ void BuildPopupVictory(engine::GameObject& root) {
     };
     popup.subtitleText = [self] {
         engine::GameObject* object = self.Get();
-        return object ? Subtitle(*PlayContextOf(*object)->mode) : std::string();
+        return object ? Subtitle(*PlayContextOf(*object)) : std::string();
     };
 }
 
