@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "home/HomeNavigation.h"
 #include "home/HomeUnlocks.h"
+#include "progress/ArcadeGameData.h"
 #include "progress/Constants.h"
 
 void ArcadeGameplayButton::OnButtonPressed() {
@@ -15,6 +16,6 @@ void ArcadeGameplayButton::OnButtonPressed() {
         HomeNavigation::GoTo(Constants::ARCADE_SCENE, kArcadeSeconds, engine::Color::White());
         return;
     }
-    if (startNewRun) startNewRun();
+    ArcadeGameData::Shared().currentLevelNumber = 1;
     HomeNavigation::GoTo(Constants::ARCADE_SCENE, kArcadeSeconds, engine::Color::White());
 }

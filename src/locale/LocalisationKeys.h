@@ -124,6 +124,7 @@ inline constexpr const char* HOME_CATEGORIES_BUTTON = "home_categories_button"; 
 inline constexpr const char* HOME_CALENDAR_BUTTON = "home_calendar_button";      // layout
 inline constexpr const char* HOME_NEW_BADGE = "home_new_badge";                  // layout
 inline constexpr const char* CATEGORY_SCENE_TITLE = "category_scene_title";      // layout
+inline constexpr const char* HOME_TAGLINE = "home_tagline";                      // layout
 }  // namespace Home
 
 // Calendar screen (layout).
@@ -179,7 +180,7 @@ inline constexpr std::array ALL{
     Home::HOME_LIVELLO, Home::HOME_RECORD, Home::HOME_CATEGORY_GEN_POPUP_TITLE, Home::HOME_CATEGORY_GEN_POPUP_DESC,
     Home::HOME_CLASSIC_GEN_POPUP_DESC, Home::POPUP_QUIT_TITLE, Home::POPUP_QUIT_DESCRIPTION,
     Home::HOME_ARCADE_BUTTON, Home::HOME_CLASSIC_BUTTON, Home::HOME_MATCH_BUTTON, Home::HOME_CATEGORIES_BUTTON,
-    Home::HOME_CALENDAR_BUTTON, Home::HOME_NEW_BADGE, Home::CATEGORY_SCENE_TITLE,
+    Home::HOME_CALENDAR_BUTTON, Home::HOME_NEW_BADGE, Home::CATEGORY_SCENE_TITLE, Home::HOME_TAGLINE,
 
     Calendar::CALENDAR_TITLE, Calendar::CALENDAR_GIFT_BAR_TITLE,
 

@@ -9,10 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "grid/InputManager.h"
-#include "home/BackButton.h"
-#include "home/PopupEventHandler.h"
-#include "prompts/NotificationShowPopupManager.h"
-#include "prompts/ShowInAppReviewManager.h"
 #include "grid/LineDrawer.h"
 #include "grid/LineDrawerColorPalletManager.h"
 #include "grid/WordComposer.h"
@@ -36,6 +32,7 @@
 #include "play/WordFoundStarAniamationManager.h"
 #include "play/WordsDisplayer.h"
 #include "scenes/GameScene.h"
+#include "scenes/PlaySceneShared.h"
 #include "scenes/fx/PlayFxTemplates.h"
 
 namespace names = GameSceneNames;
@@ -115,8 +112,6 @@ void AttachLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play, 
     auto& back = o.backButton->AddComponent<GameSceneBackButton>();
     back.button = o.backButton->GetComponent<engine::Button>();
     back.playContext = context;
-    back.listenToBackKey = false;
-    back.routeAnswers = false;
 
     // The word list after the grid, then its crosser, then the restore of a
     // resumed level's finds (each needs the one before it at Start).
@@ -139,10 +134,6 @@ void AttachLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play, 
     if (o.wordListPanel) banner.wordListPanel = &o.wordListPanel->transform();
     if (engine::GameObject* area = o.safeArea ? o.safeArea->FindChild(names::GridArea) : nullptr)
         banner.tableArea = &area->transform();
-    managers.AddComponent<PopupEventHandler>().leaveDestination = play->mode->LeaveDestination();
-    managers.AddComponent<BackButton>().action = BackButton::Action::AskToLeaveLevel;
-    // The service questions: reminders and rating.
-    managers.AddComponent<NotificationShowPopupManager>().asksFirstTime = play->mode->AsksAboutRemindersFirst();
-    managers.AddComponent<ShowInAppReviewManager>().arcadeRules = play->mode->AsksForRatingOnce();
+    AttachRoutersAndQuestions(managers, back, *play);
     managers.AddComponent<StoreRewardAdsHandler>();
 }

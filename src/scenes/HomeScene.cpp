@@ -16,6 +16,7 @@
 #include "home/ClassicGamePlayButton.h"
 #include "home/GearButton.h"
 #include "home/HomeArcadeModeScoreCountLabelManager.h"
+#include "home/HomeCategoriesLabelManager.h"
 #include "home/HomeCategoryButtonManager.h"
 #include "home/HomeCategoryLevelLockLabelManager.h"
 #include "home/HomeCategoryNewLabelManager.h"
@@ -28,7 +29,6 @@
 #include "locale/LocalisationKeys.h"
 #include "locale/LocalisationManager.h"
 #include "progress/Constants.h"
-#include "progress/ArcadeGameData.h"
 #include "progress/HomeArcadeModeDateResetter.h"
 #include "scenes/SceneLook.h"
 #include "scenes/Scenes.h"
@@ -149,7 +149,7 @@ void BuildTitle(engine::GameObject& safeArea) {
     engine::GameObject& name = scenelook::Pinned(safeArea, "Title", {0.5f, 1}, {0, -450}, {1000, 130});
     popuplook::Text(name, "Letterloom", 110, kInk, TextAnchor::MiddleCenter, true).SetWrap(false);
     engine::GameObject& tagline = scenelook::Pinned(safeArea, "Tagline", {0.5f, 1}, {0, -575}, {1000, 60});
-    popuplook::Text(tagline, "Find the words hidden in the letters", 40, scenelook::kMuted, TextAnchor::MiddleCenter,
+    popuplook::Text(tagline, Text(LocalisationKeys::Home::HOME_TAGLINE), 40, scenelook::kMuted, TextAnchor::MiddleCenter,
                     false)
         .SetWrap(false);
 }
@@ -163,9 +163,7 @@ void BuildModes(engine::GameObject& safeArea) {
     layout.childForceExpandHeight = false;
 
     ModeCard arcade = BuildModeCard(modes, "ArcadeButton", "\uF0E7", Text(LocalisationKeys::Home::HOME_ARCADE_BUTTON), kArcade);
-    auto& arcadeButton = arcade.object.AddComponent<ArcadeGameplayButton>();
-    arcadeButton.button = &arcade.button;
-    arcadeButton.startNewRun = [] { ArcadeGameData::Shared().currentLevelNumber = 1; };
+    arcade.object.AddComponent<ArcadeGameplayButton>().button = &arcade.button;
     arcade.detail.AddComponent<HomeArcadeModeScoreCountLabelManager>();
 
     ModeCard classic =
@@ -190,6 +188,7 @@ void BuildModes(engine::GameObject& safeArea) {
     engine::GameObject& lockLabel = Pinned(categoriesLock, "Label", {1, 0.5f}, {-180, 0}, {300, 70});
     popuplook::Text(lockLabel, "", 40, engine::Color::White(), TextAnchor::MiddleRight, true);
     lockLabel.AddComponent<HomeCategoryLevelLockLabelManager>();
+    categories.detail.AddComponent<HomeCategoriesLabelManager>();
     auto& categoriesButton = categories.object.AddComponent<HomeCategoryButtonManager>();
     categoriesButton.button = &categories.button;
     categoriesButton.objectToDeactivate = &categoriesLock;

@@ -13,7 +13,6 @@
 #include "grid/InputManager.h"
 #include "grid/LineDrawer.h"
 #include "grid/WordComposer.h"
-#include "home/PopupEventHandler.h"
 #include "match/MultiplayerBackgroundManager.h"
 #include "match/MultiplayerBotLineDrawer.h"
 #include "match/MultiplayerBotManager.h"
@@ -27,6 +26,7 @@
 #include "match/MultyplayerUIInfoBoxesManager.h"
 #include "play/BackgroundManager.h"
 #include "play/GameSceneBackButton.h"
+#include "scenes/PlaySceneShared.h"
 #include "play/InGameDataManager.h"
 #include "play/OpeniningAnimation.h"
 #include "play/PlayContext.h"
@@ -140,9 +140,12 @@ void AttachMatch(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) 
     for (engine::GameObject* popIn : {o.topBar, o.gridPanel, o.wordListPanel})
         if (popIn) opening.objectsToPopIn.emplace_back(popIn);
 
+    // The on-screen button asks; the back key and the answers are the routers' (below).
     auto& back = o.backButton->AddComponent<GameSceneBackButton>();
     back.button = o.backButton->GetComponent<engine::Button>();
     back.playContext = context;
+    back.listenToBackKey = false;
+    back.routeAnswers = false;
 
     // The word list after the grid, then its crosser (it crosses off the
     // bot's finds too).
@@ -155,7 +158,7 @@ void AttachMatch(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) 
     if (o.wordListPanel) banner.wordListPanel = &o.wordListPanel->transform();
     if (engine::GameObject* area = o.safeArea ? o.safeArea->FindChild(names::GridArea) : nullptr)
         banner.tableArea = &area->transform();
-    managers.AddComponent<PopupEventHandler>();
+    AttachRoutersAndQuestions(managers, back, *play);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ void RegisterGameScenes() {
     RegisterArcadeScene();
     RegisterTutorialScene();
     RegisterGameCategoryScene();
+    RegisterCategoryScene();
     RegisterMultiplayerScene();
     RegisterCalendarScene();
     RegisterDailyPuzzleScene();

@@ -11,5 +11,6 @@ void RegisterGameScene();
 void RegisterArcadeScene();
 void RegisterTutorialScene();
 void RegisterGameCategoryScene();
+void RegisterCategoryScene();
 void RegisterCalendarScene();
 void RegisterDailyPuzzleScene();

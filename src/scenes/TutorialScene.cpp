@@ -23,7 +23,6 @@
 #include "play/modes/TutorialPlayMode.h"
 #include "progress/Constants.h"
 #include "scenes/GameScene.h"
-#include "scenes/GameSceneHelp.h"
 #include "scenes/GameSceneLevel.h"
 
 namespace {
@@ -51,7 +50,6 @@ void AttachTutorialLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>
                      return managers.AddComponent<TutorialManager>();
                  },
                  .addWordList = {}});
-    AttachHelpAndHiddenWords(o, play);
 
     RegisterHandSprite();
     engine::GameObject& hand = o.effects->AddChild("TutorialHand");
@@ -77,5 +75,7 @@ void RegisterTutorialScene() {
                           scene.CreateObject("LevelSetup").AddComponent<TutorialSceneInitializer>().playContext = play;
                           GameSceneObjects objects = BuildGameSceneLayout(scene, *play);
                           AttachTutorialLevel(objects, play);
+                          // The introduction teaches the drag alone: no hints or hidden words yet.
+                          if (objects.helpBar) objects.helpBar->SetActive(false);
                       });
 }

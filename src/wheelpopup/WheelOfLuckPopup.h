@@ -74,6 +74,9 @@ public:
     // The close button: ignored during a spin and once closing.
     void CloseWheel();
 
+    // The back key waits for a running spin, as the close button does.
+    bool ClosesOnBackKey() const override { return !WheelSpinning(); }
+
     std::int32_t MaxAttempts() const { return _maxAttempts; }
     std::int32_t AttemptsLeft() const { return _attemptsLeft; }
 

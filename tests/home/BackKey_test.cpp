@@ -4,6 +4,8 @@
 #include "HomeSceneFixture.h"
 #include "engine/ui/Button.h"
 #include "home/BackButton.h"
+#include "ui/popups/GamePopups.h"
+#include "wheelpopup/WheelOfLuckPopup.h"
 #include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupGeneric.h"
 
@@ -43,9 +45,19 @@ TEST(BackKeyOnTheHomeScreen, AsksBeforeQuittingAndASecondPressCloses) {
     EXPECT_TRUE(engine::Application::Instance().QuitRequested());
 }
 
-TEST(BackKeyInALevel, AsksOnceAndItsYesLeavesHome) {
-    HomeSceneFixture game;
-    game.Open("GameScene");
+class BackKeyInALevel : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BackKeyInALevel, AsksOnceAndItsYesLeavesHome) {
+    HomeSceneFixture game({}, [] {
+        // The questions a first visit asks are not part of this.
+        auto& prefs = engine::Preferences::Shared();
+        prefs.SetInt(ConstantsPlayerPrefs::SHOWED_NOTIFICATION_POPUP_FIRST_TIME, 1);
+        prefs.SetInt(ConstantsPlayerPrefs::CANT_SHOW_NOTIFICATION, 1);
+        prefs.SetInt(ConstantsPlayerPrefs::FIRST_INTERSTITIAL_SHOWED, 1);
+    });
+    game.Open(GetParam());
+    game.Advance(1.0);
+    ASSERT_EQ(game.OpenPopups(), 0u);
     game.Back();
     ASSERT_NE(Question(), nullptr);
     EXPECT_EQ(Question()->TagGeneric(), "PopupBackHome");
@@ -56,14 +68,17 @@ TEST(BackKeyInALevel, AsksOnceAndItsYesLeavesHome) {
     game.Back();
     game.Advance(0.5);
     EXPECT_EQ(game.OpenPopups(), 0u);
-    EXPECT_EQ(game.ActiveScene(), "GameScene");
+    EXPECT_EQ(game.ActiveScene(), GetParam());
 
     game.Back();
     ASSERT_NE(Question(), nullptr);
     ASSERT_TRUE(game.Tap(Question()->buttonUndo->gameObject().Path()));
     game.Advance(1.5);
     EXPECT_EQ(game.ActiveScene(), "HomeScene");
+    EXPECT_EQ(engine::GameObject::Find("TransitionCanvas"), nullptr) << "one fade, over";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, BackKeyInALevel, ::testing::Values("GameScene", "GameArcadeScene", "TutorialScene"));
 
 TEST(BackKeyOnAList, GoesStraightHome) {
     HomeSceneFixture home;
@@ -123,6 +138,26 @@ TEST_P(BackKeyLeavesAlone, PopupsThatMustNotBeCutShort) {
 INSTANTIATE_TEST_SUITE_P(Popups, BackKeyLeavesAlone,
                          ::testing::Values("PopupVictory", "PopupUnlockCategory", "PopupMultiplayerVictory",
                                            "PopupMatchMaking", "BusyPopup"));
+
+TEST(BackKeyOverTheWheel, WaitsForTheSpinToEnd) {
+    HomeSceneFixture home;
+    auto* wheel = dynamic_cast<PelmorGames::Standard_Popups::WheelOfLuck_Popup::WheelOfLuckPopup*>(
+        PopupManager::Instance().OpenPopup(GamePopups::POPUP_WHEEL_OF_LUCK));
+    ASSERT_NE(wheel, nullptr);
+    wheel->Configure(3, 3);
+    home.Frames(2);
+    wheel->Spin();
+    home.Frames(2);
+    ASSERT_FALSE(wheel->ClosesOnBackKey()) << "spinning";
+    home.Back();
+    home.Advance(0.5);
+    EXPECT_EQ(home.TopPopupName(), "WheelOfLuckPopup") << "a spin is not cut short";
+    home.Advance(15.0);
+    ASSERT_TRUE(wheel->ClosesOnBackKey()) << "the spin is over";
+    home.Back();
+    home.Advance(1.0);
+    EXPECT_EQ(home.OpenPopups(), 0u);
+}
 
 }  // namespace
 }  // namespace homescenes

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "home/HomeNavigation.h"
+#include "progress/ArcadeGameData.h"
 #include "progress/ClassicProgress.h"
 #include "progress/ModesProgress.h"
 #include "progress/PlayerWallet.h"
@@ -199,6 +200,21 @@ TEST(HomeLabels, ShowLevelBestAndCoins) {
     GameData::Shared().Wallet().AddCoins(5);
     home.Frames(1);
     EXPECT_EQ(home.Text(kCoins), "350") << "the coins follow the wallet";
+}
+
+}  // namespace
+}  // namespace homescenes
+
+namespace homescenes {
+namespace {
+
+TEST(HomeArcade, StartsANewRunAtLevelOne) {
+    HomeSceneFixture home({}, [] { engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::TUTORIAL_COMPLETED, 1); });
+    ArcadeGameData::Shared().currentLevelNumber = 7;  // where the last run ended
+    ASSERT_TRUE(home.Tap(kArcade));
+    EXPECT_EQ(ArcadeGameData::Shared().currentLevelNumber, 1);
+    home.Advance(2.5);
+    EXPECT_EQ(home.ActiveScene(), "GameArcadeScene");
 }
 
 }  // namespace

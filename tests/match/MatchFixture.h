@@ -87,6 +87,8 @@ protected:
         engine::AudioDevice::Instance().Open({.mute = true});
         RegisterGameScenes();
         engine::Random::Shared().Seed(kSeed);
+        // The home screen's first-launch question is not these tests' business.
+        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
     }
     void TearDown() override {
         testsupport::ResetHeadlessScreen();
