@@ -21,7 +21,6 @@
 #include "progress/LevelCompleteStarsProgressionData.h"
 #include "rewards/CoinPileManager.h"
 #include "rewards/WinPopUpStarsAnimationManager.h"
-#include "services/AnalyticsManager.h"
 
 namespace {
 
@@ -223,7 +222,6 @@ bool WinPopupManager::DoubleCoinsEarned() {
     if (state_ != State::BoxOpen && state_ != State::Collecting && !(giftCredited_ && state_ == State::Restoring))
         return false;
     _userDoubledTheReward = true;
-    AnalyticsManager::Instance().PlayerDidClickDoublCoinsButton();
     EventManager::CallUserdDidDoubleTheCoinReward();
     if (engine::GameObject* button = doubleCoinsButton.Get()) {
         button->SetActive(false);
@@ -240,7 +238,6 @@ bool WinPopupManager::DoubleCoinsEarned() {
 bool WinPopupManager::DoubleStarsEarned() {
     if (state_ != State::Done || doubleStarsUsed_ || barFilledHere_) return false;
     doubleStarsUsed_ = true;
-    AnalyticsManager::Instance().PlayerDidClickDoubleStarReward();
     EventManager::CallUserdDidGetDoubleStars();
     if (engine::GameObject* button = doubleStarsButton.Get()) {
         button->SetActive(false);

@@ -39,8 +39,10 @@ void TapHelpAndExpectOneHintPaid(GameSceneFixture& game) {
 TEST(HelpInModes, TheArcadeRunSellsHints) {
     GameSceneFixture game(GameSceneFixture::InScene{Constants::ARCADE_SCENE}, [] {
         ArcadeGameData::Shared().Reset();
-        // The ads notice and the reminders question (asked first in the arcade) answered before.
-        AnswerOpeningQuestions();
+        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::FIRST_INTERSTITIAL_SHOWED, 1);
+        // The arcade asks about reminders; this player has answered both times.
+        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::SHOWED_NOTIFICATION_POPUP_FIRST_TIME, 1);
+        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::CANT_SHOW_NOTIFICATION, 1);
         GameData::Shared().Rewards().SetHiddenWordsFound({});
     });
     TapHelpAndExpectOneHintPaid(game);
