@@ -110,6 +110,9 @@ TEST(WinPopup, AFullBarGivesTheGiftThroughTheCoinFlightDoubledByAnAd) {
     ASSERT_NE(Win(), nullptr) << game.TopPopupName();
     EXPECT_TRUE(Win()->userDoubledTheReward()) << WinPopupManager::StateName(Win()->state());
     EXPECT_EQ(InTopPopup("ButtonDoubleCoins"), nullptr) << "used once";
+    EXPECT_EQ(LabelIn("CoinsGained"),
+              "+ " + std::to_string(2 * GameData::Shared().Economy().NumberOfcoinsInsideTheEndOfTheLevelGift))
+        << "the pile shows the doubled gift";
 
     engine::GameObject* collect = InTopPopup("ButtonGetCoins");
     ASSERT_NE(collect, nullptr);
