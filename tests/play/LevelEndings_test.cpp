@@ -189,10 +189,16 @@ TEST_F(ControllerTest, AFinishedCategoryShowsItsMessageInsteadOfAnotherLevel) {
     for (const Case& c : {Case{2, false}, Case{3, true}}) {
         const std::string what = std::to_string(c.completed) + " of 3 completed";
         category.SetNumbersOfLevelCompleted(c.completed);
+        category.SetCurrentLevelIndex(c.completed);
         Play(FarmLevel(), "GameCategoryScene");
         PopupManager::Instance().OpenPopup(GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = 0.8f});
         Seconds(4);
-        engine::GameObject* next = PopupManager::Instance().CurrentActivePopup()->gameObject().FindInDescendants("ButtonNext");
+        engine::GameObject& win = PopupManager::Instance().CurrentActivePopup()->gameObject();
+        engine::GameObject* subtitle = win.FindInDescendants("Subtitle");
+        ASSERT_NE(subtitle, nullptr);
+        EXPECT_EQ(subtitle->GetComponent<engine::Label>()->text(), "Level " + std::to_string(c.completed) + " complete!")
+            << what << ": the category's level";
+        engine::GameObject* next = win.FindInDescendants("ButtonNext");
         ASSERT_NE(next, nullptr) << what;
         next->GetComponent<engine::Button>()->Press();
         if (!c.finished) {

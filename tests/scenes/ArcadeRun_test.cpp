@@ -117,6 +117,18 @@ void CompleteLevel(GameSceneFixture& game) {
     game.Advance(6.0 + kOpeningSeconds);
 }
 
+TEST(ArcadeRun, FindingAnotherWordThanTheTargetNeverShowsAFoundWord) {
+    GameSceneFixture game(GameSceneFixture::InScene{Constants::ARCADE_SCENE}, [] { StartRun(); });
+    const std::vector<LevelWord> words = game.ListedWords();
+    ASSERT_GE(words.size(), 3u);
+    ASSERT_EQ(Target()->shownWord(), words[0].Word);
+    game.Drag(words[1]);
+    EXPECT_EQ(Target()->shownWord(), words[0].Word) << "the first word left is still the one to find";
+    EXPECT_NEAR(Countdown()->deltaTime, 30.0f, 0.05f) << "any find refills the countdown";
+    game.Drag(words[0]);
+    EXPECT_EQ(Target()->shownWord(), words[2].Word) << "the found second word is skipped";
+}
+
 TEST(ArcadeRun, ATimeOutOffersOneContinueByAdAndTheSecondEndsTheRunWithItsBestSaved) {
     std::shared_ptr<TestAdNetwork> network;
     GameSceneFixture game(GameSceneFixture::InScene{Constants::ARCADE_SCENE}, [&] {
