@@ -24,6 +24,7 @@
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/RecordFile.h"
 #include "engine/time/Task.h"
@@ -162,7 +163,10 @@ int RunLetterloom(int argc, char** argv) {
             ++count->frames;
             const auto now = std::chrono::steady_clock::now();
             if (now - count->second < std::chrono::seconds(1)) return;
-            std::printf("frames %d\n", count->frames);
+            const engine::Renderer* renderer = engine::ui::PresentingRenderer();
+            std::printf("frames %d textures %d texture_kb %zu\n", count->frames,
+                        renderer ? renderer->stats().cachedTextures : 0,
+                        renderer ? renderer->stats().cachedTextureBytes / 1024 : 0);
             std::fflush(stdout);
             count->frames = 0;
             count->second = now;

@@ -92,6 +92,16 @@ Window::~Window() {
     ui::Shutdown();
 }
 
+namespace {
+
+// The software renderer draws into the window's surface; left to itself SDL
+// backs that surface with an OpenGL texture, loading the whole GL stack
+// (some 60 MB with llvmpipe) only to copy pixels. A plain surface shows the
+// same picture. A value set from outside still wins.
+void KeepSoftwareFramebufferPlain() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come once, as fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -111,9 +121,12 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         return nullptr;
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen && SDL_strcasecmp(chosen, "software") == 0) KeepSoftwareFramebufferPlain();
     SDL_Renderer* r = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!r) {
         Log::Info(std::string("Window: no hardware renderer (") + SDL_GetError() + "); using software");
+        KeepSoftwareFramebufferPlain();
         r = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {
@@ -123,7 +136,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     impl->renderer = std::make_unique<SdlRenderer>(r);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
-    impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer reports the vsync it was asked for, but its plain
+    // window surface presents at once: the loop paces such frames itself.
+    const bool software = SDL_strcasecmp(info.name, "software") == 0;
+    impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(impl->window);
     if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)

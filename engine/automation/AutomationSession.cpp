@@ -1,6 +1,7 @@
 #include "engine/automation/AutomationSession.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -31,9 +32,23 @@ struct CommandError {
 double Number(const std::string& text, const char* what) {
     double value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || ptr != text.data() + text.size()) Fail(std::string("not a number for ") + what + ": " + text);
+    // "nan" and "inf" parse too, but no command can use them.
+    if (ec != std::errc{} || ptr != text.data() + text.size() || !std::isfinite(value))
+        Fail(std::string("not a number for ") + what + ": " + text);
     return value;
 }
+
+// A number no larger than `limit` either way: beyond it no conversion to the
+// command's integer or float would be meaningful (or defined).
+double Bounded(const std::string& text, const char* what, double limit) {
+    const double value = Number(text, what);
+    if (std::abs(value) > limit) Fail(std::string(what) + " is out of range: " + text);
+    return value;
+}
+
+// Ten thousand years either way of 1970: far beyond any date a test pins.
+constexpr double kClockLimitSeconds = 3.2e11;
+constexpr double kPointLimitPixels = 1e6;
 
 int Count(const std::string& text, const char* what, int max) {
     const double v = Number(text, what);
@@ -63,8 +78,8 @@ Vec2 ReadPoint(const std::vector<std::string>& args, std::size_t& i) {
         return r->Center();
     }
     if (i + 1 >= args.size()) Fail("a point needs x and y");
-    const float x = static_cast<float>(Number(args[i], "x"));
-    const float y = static_cast<float>(Number(args[i + 1], "y"));
+    const float x = static_cast<float>(Bounded(args[i], "x", kPointLimitPixels));
+    const float y = static_cast<float>(Bounded(args[i + 1], "y", kPointLimitPixels));
     i += 2;
     return {x, y};
 }
@@ -79,16 +94,19 @@ void Frame() { Application::Instance().Step(Application::kFixedStep); }
 
 std::int64_t ParseInstant(const std::string& text) {
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        const auto seconds = static_cast<std::int64_t>(Number(text.substr(1), "seconds"));
+        const auto seconds = static_cast<std::int64_t>(Bounded(text.substr(1), "seconds", kClockLimitSeconds));
         return Clock::NowUnix() + (text[0] == '+' ? seconds : -seconds);
     }
     if (text.find('-') != std::string::npos) {
         DateTime d;
         if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &d.year, &d.month, &d.day, &d.hour, &d.minute, &d.second) < 3)
             Fail("clock takes unix seconds, +seconds or YYYY-MM-DDTHH:MM:SSZ");
+        if (d.year < 1 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.hour < 0 ||
+            d.hour > 23 || d.minute < 0 || d.minute > 59 || d.second < 0 || d.second > 60)
+            Fail("clock date is out of range: " + text);
         return Clock::FromUtc(d);
     }
-    return static_cast<std::int64_t>(Number(text, "unix seconds"));
+    return static_cast<std::int64_t>(Bounded(text, "unix seconds", kClockLimitSeconds));
 }
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or

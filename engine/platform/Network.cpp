@@ -7,9 +7,8 @@
 #include <chrono>
 #include <mutex>
 
-#include <curl/curl.h>
-
 #include "engine/base/Log.h"
+#include "engine/platform/CurlLibrary.h"
 
 namespace engine::Network {
 namespace {
@@ -34,11 +33,6 @@ State& S() {
     return state;
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 bool HasActiveInterface() {
@@ -61,18 +55,19 @@ bool HasActiveInterface() {
 
 bool EndpointAnswers(const std::string& url) {
     if (url.empty()) return false;
-    InitCurlOnce();
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* api = CurlLibrary::Get();  // loaded at the first probe
+    if (!api) return false;
+    CURL* curl = api->easy_init();
     if (!curl) return false;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);  // a connection is answer enough
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kProbeTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kProbeTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    const CURLcode result = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    api->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    api->easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);  // a connection is answer enough
+    api->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kProbeTimeoutMs);
+    api->easy_setopt(curl, CURLOPT_TIMEOUT_MS, kProbeTimeoutMs);
+    api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    const CURLcode result = api->easy_perform(curl);
+    api->easy_cleanup(curl);
     return result == CURLE_OK;
 }
 

@@ -3,6 +3,7 @@
 // renderer, hardware when available), OffscreenRenderer (software, onto a
 // surface: screenshots headless) and NullRenderer (headless runs: draws
 // nothing; layout and hit testing do not depend on it).
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -15,6 +16,7 @@ struct RenderStats {
     int triangles = 0;
     int textureUploads = 0;
     int cachedTextures = 0;
+    std::size_t cachedTextureBytes = 0;  // their pixels, as uploaded
 };
 
 class Renderer {

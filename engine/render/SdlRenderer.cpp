@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/LayerPlan.h"
 #include "engine/render/ShapeRaster.h"
 #include "engine/render/SvgLibrary.h"
 
@@ -58,8 +59,9 @@ void SdlRenderer::DropLayer() {
     if (layer_) SDL_DestroyTexture(layer_);
     layer_ = nullptr;
     layerWidth_ = layerHeight_ = 0;
-    layerBatches_ = 0;
-    previousCommon_ = 0;
+    layerSet_.clear();
+    previousStable_.clear();
+    recentChanges_.fill({});
     layerFrame_.Clear();
     previous_.Clear();
 }
@@ -134,6 +136,24 @@ SDL_Texture* SdlRenderer::Resolve(const TextureKey& key) {
 }
 
 void SdlRenderer::Evict() {
+    if (frame_ % kIdleSweepFrames == 0) {
+        // Textures of sizes passed through in an animation are not seen again.
+        // Those under the layer are in use though not drawn each frame.
+        for (std::size_t b = 0; b < layerSet_.size() && b < layerFrame_.batches().size(); ++b) {
+            if (!layerSet_[b]) continue;
+            auto held = cache_.find(layerFrame_.batches()[b].texture);
+            if (held != cache_.end()) held->second.lastUsed = frame_;
+        }
+        for (auto it = cache_.begin(); it != cache_.end();) {
+            if (frame_ - it->second.lastUsed < kIdleSweepFrames) {
+                ++it;
+                continue;
+            }
+            cacheBytes_ -= it->second.bytes;
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        }
+    }
     if (cacheBytes_ <= kCacheBudget) return;
     std::vector<std::pair<std::uint64_t, const TextureKey*>> order;
     for (const auto& [key, entry] : cache_)
@@ -148,56 +168,42 @@ void SdlRenderer::Evict() {
     }
 }
 
-namespace {
-
-bool SameColor(Color a, Color b) { return a == b; }
-
-// The first batches two lists share: same textures, clips and counts, and the
-// same vertices and indices, compared byte for byte (so no near-miss counts).
-std::size_t SharedBatches(const DrawList& a, const DrawList& b, std::size_t atMost) {
-    const auto& ab = a.batches();
-    const auto& bb = b.batches();
-    const std::size_t limit = std::min({ab.size(), bb.size(), atMost});
-    std::size_t n = 0;
-    for (; n < limit; ++n) {
-        const DrawBatch& x = ab[n];
-        const DrawBatch& y = bb[n];
-        if (x.firstVertex != y.firstVertex || x.vertexCount != y.vertexCount || x.firstIndex != y.firstIndex ||
-            x.indexCount != y.indexCount || x.clip != y.clip || !(x.texture == y.texture))
-            break;
-        const auto vertexBytes = static_cast<std::size_t>(x.vertexCount) * sizeof(Vertex);
-        const auto indexBytes = static_cast<std::size_t>(x.indexCount) * sizeof(int);
-        if (std::memcmp(a.vertices().data() + x.firstVertex, b.vertices().data() + y.firstVertex, vertexBytes) != 0 ||
-            std::memcmp(a.indices().data() + x.firstIndex, b.indices().data() + y.firstIndex, indexBytes) != 0)
-            break;
-    }
-    return n;
-}
-
-}  // namespace
-
 std::size_t SdlRenderer::DrawFromLayer(const DrawList& list, Color clear) {
-    const std::size_t total = list.batches().size();
-    // Batches the frame shares with the one before: the candidates for a layer.
-    const std::size_t common = SharedBatches(list, previous_, total);
-    const bool stable = common > 0 && common == previousCommon_;
-    previousCommon_ = common;
+    // Where batches changed over the last frames, and the batches unchanged
+    // since the frame before: what a layer could hold.
+    // A new picture (a scene, a first frame) says nothing of where things move next.
+    layers::BatchSet stable = layers::StableBatches(list, previous_);
+    if (layers::Count(stable) * 2 < list.batches().size()) recentChanges_.fill({});
+    else recentChanges_[frame_ % recentChanges_.size()] = layers::ChangesSince(list, previous_);
+    layers::Changes recent;
+    for (const layers::Changes& changes : recentChanges_) recent = layers::Merge(recent, changes);
+    stable = layers::StableBatches(list, previous_, recent);
+    steadyFrames_ = layers::Count(stable) > 0 && stable == previousStable_ ? steadyFrames_ + 1 : 0;
     previous_ = list;
+    previousStable_ = stable;
 
-    const bool layerFits = layer_ && layerWidth_ == width() && layerHeight_ == height() && SameColor(layerClear_, clear);
-    const bool layerHolds =
-        layerFits && layerBatches_ > 0 && SharedBatches(list, layerFrame_, layerBatches_) == layerBatches_;
-    // A longer stable run than the layer holds (a drag ended, a change settled): draw it anew.
-    if (stable && (!layerHolds || common > layerBatches_)) {
-        if (!BuildLayer(list, common, clear)) return 0;
-    } else if (!layerHolds) {
+    const bool layerFits = layer_ && layerWidth_ == width() && layerHeight_ == height() && layerClear_ == clear;
+    std::optional<layers::BatchSet> held;
+    if (layerFits) held = layers::LayerHolds(list, layerFrame_, layerSet_);
+    // The same batches unchanged twice running and no layer that holds, or
+    // many more of them than the layer holds (a change settled, a drag ended),
+    // or a few more for half a second (not a batch that comes and goes): the
+    // layer is drawn anew.
+    const std::size_t inLayer = layers::Count(layerSet_), unchanged = layers::Count(stable);
+    const bool grows = held && steadyFrames_ >= 1 && unchanged > inLayer &&
+                       (unchanged >= inLayer + std::max<std::size_t>(8, inLayer / 8) || steadyFrames_ >= kFramesBeforeGrowing);
+    if ((steadyFrames_ >= 1 && !held) || grows) {
+        if (!BuildLayer(list, stable, clear)) return 0;
+        held = std::move(stable);
+    } else if (!held) {
         return 0;
     }
+    frameSet_ = std::move(*held);
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
-    return layerBatches_;
+    return layers::Count(frameSet_);
 }
 
-bool SdlRenderer::BuildLayer(const DrawList& list, std::size_t batches, Color clear) {
+bool SdlRenderer::BuildLayer(const DrawList& list, layers::BatchSet set, Color clear) {
     const int w = width(), h = height();
     if (!layer_ || layerWidth_ != w || layerHeight_ != h) {
         if (layer_) SDL_DestroyTexture(layer_);
@@ -220,12 +226,12 @@ bool SdlRenderer::BuildLayer(const DrawList& list, std::size_t batches, Color cl
     }
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
     SDL_RenderClear(renderer_);
-    DrawBatches(list, 0, batches);
+    DrawBatches(list, &set, true);
     SDL_SetRenderTarget(renderer_, nullptr);
     layerFrame_ = list;
-    layerBatches_ = batches;
-    ++layerBuilds_;
+    layerSet_ = std::move(set);
     layerClear_ = clear;
+    ++layerBuilds_;
     return true;
 }
 
@@ -247,20 +253,22 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
         const SDL_Rect shifted{offsetX_, offsetY_, width(), height()};
         SDL_RenderSetViewport(renderer_, &shifted);
     }
-    DrawBatches(list, fromLayer, list.batches().size());
+    DrawBatches(list, fromLayer > 0 ? &frameSet_ : nullptr, false);
     // Read-backs (screenshots) see the whole target again.
     if (shaken) SDL_RenderSetViewport(renderer_, nullptr);
     stats_.batches = static_cast<int>(list.batches().size());
     stats_.triangles = static_cast<int>(list.indices().size() / 3);
     Evict();
     stats_.cachedTextures = static_cast<int>(cache_.size());
+    stats_.cachedTextureBytes = cacheBytes_;
 }
 
-void SdlRenderer::DrawBatches(const DrawList& list, std::size_t from, std::size_t to) {
+void SdlRenderer::DrawBatches(const DrawList& list, const layers::BatchSet* set, bool inSet) {
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     bool clipped = false;
-    for (std::size_t b = from; b < to; ++b) {
+    for (std::size_t b = 0; b < list.batches().size(); ++b) {
+        if (set && ((b < set->size() && (*set)[b]) != inSet)) continue;
         const DrawBatch& batch = list.batches()[b];
         if (batch.clip) {
             const SDL_Rect r{static_cast<int>(std::floor(batch.clip->x)), static_cast<int>(std::floor(batch.clip->y)),
@@ -286,10 +294,13 @@ void SdlRenderer::DrawBatches(const DrawList& list, std::size_t from, std::size_
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// Whether `src` lies inside the middle 2 x 2 texels of a RoundedCorners
-// texture of corner radius `radius` (size 2 radius + 2), which are opaque white.
+// Whether `src` lies inside the middle two columns or the middle two rows of
+// a RoundedCorners texture of corner radius `radius` (size 2 radius + 2): the
+// straight edges and the middle, opaque white (only the corners are curved).
 bool SdlRenderer::IsSolidInterior(int radius, const SDL_Rect& src) {
-    return src.x >= radius && src.y >= radius && src.x + src.w <= radius + 2 && src.y + src.h <= radius + 2;
+    const bool middleColumns = src.x >= radius && src.x + src.w <= radius + 2;
+    const bool middleRows = src.y >= radius && src.y + src.h <= radius + 2;
+    return middleColumns || middleRows;
 }
 
 // Sets a texture's colour and alpha modulation, leaving them alone when
@@ -343,7 +354,7 @@ bool SdlRenderer::DrawAlignedQuads(const DrawList& list, const DrawBatch& batch,
                            static_cast<int>(std::lround((c.uv.y - a.uv.y) * th))};
         if (src.w <= 0 || src.h <= 0) continue;
         if (batch.texture.kind == TextureKind::RoundedCorners && IsSolidInterior(batch.texture.a, src)) {
-            // The slice samples only the fully covered middle of the rounded
+            // The slice samples only fully covered texels of the rounded
             // square: a blended fill gives its pixels without a scaled blit
             // (which the software renderer makes through a scratch surface).
             SDL_SetRenderDrawColor(renderer_, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b), Byte(a.color.a));

@@ -3,21 +3,24 @@
 // textures it made (shapes, SVG sprites, text runs, bitmaps) in a cache,
 // least recently used first out.
 //
-// The frame's unchanging first part is kept in a layer: when the first
-// batches of a frame are the same as the frame before's (same textures, clips,
-// vertices), twice running, they are drawn once into a screen-sized texture
-// (over the clear colour) and later frames start from a copy of it, drawing
-// only the batches after. During a drag the background, panels and tiles
-// under the bar stay in the layer; the bar and what is above it are drawn.
-// The layer is opaque and copied without blending, so the pixels are the same
-// as drawing every batch.
+// What does not change between frames is kept in a layer: when batches of a
+// frame are the same as the frame before's (same textures, clips, vertices),
+// twice running, they are drawn once into a screen-sized texture (over the
+// clear colour) and later frames start from a copy of it, drawing only the
+// other batches (LayerPlan.h says which may go in and why the pixels stay the
+// same). During a drag the background, panels, tiles and word list stay in
+// the layer; the bar, the live word and what lies over the bar are drawn.
+// The layer is opaque and copied without blending.
 #include <SDL.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/LayerPlan.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -54,6 +57,8 @@ public:
 
     // Bytes of textures kept between frames.
     static constexpr std::size_t kCacheBudget = 96u << 20;
+    // Every so many frames, textures unused for as long are dropped.
+    static constexpr std::uint64_t kIdleSweepFrames = 300;
 
 protected:
     void DestroyRenderer();
@@ -68,13 +73,14 @@ private:
     SDL_Texture* Create(const TextureKey& key);
     void Evict();
     bool DrawAlignedQuads(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture);
-    void DrawBatches(const DrawList& list, std::size_t from, std::size_t to);
+    // Every batch, or with `set` only those in it (inSet) or only the others.
+    void DrawBatches(const DrawList& list, const layers::BatchSet* set, bool inSet);
     static void SetModulation(SDL_Texture* texture, Color color);
     static bool IsSolidInterior(int radius, const SDL_Rect& src);
-    // Draws the frame from the layer when its batches still lead the list (or
-    // rebuilds it); the number of batches it covered, 0 when none.
+    // Copies the layer when it still holds for the list (or draws it anew);
+    // the number of batches it covered, 0 when none.
     std::size_t DrawFromLayer(const DrawList& list, Color clear);
-    bool BuildLayer(const DrawList& list, std::size_t batches, Color clear);
+    bool BuildLayer(const DrawList& list, layers::BatchSet set, Color clear);
     void DropLayer();
 
     SDL_Renderer* renderer_;
@@ -89,11 +95,16 @@ private:
     bool layerCaching_ = true;
     SDL_Texture* layer_ = nullptr;
     int layerWidth_ = 0, layerHeight_ = 0;
-    DrawList layerFrame_;          // the frame the layer was drawn from
-    std::size_t layerBatches_ = 0;  // its first batches that the layer holds
+    DrawList layerFrame_;       // the frame the layer was drawn from
+    layers::BatchSet layerSet_;  // its batches that the layer holds
+    layers::BatchSet frameSet_;  // the batches of this frame that the layer holds
     Color layerClear_{};
-    DrawList previous_;             // the frame before, to find what stayed
-    std::size_t previousCommon_ = 0;  // batches it shared with the one before it
+    DrawList previous_;                // the frame before, to find what stayed
+    layers::BatchSet previousStable_;  // what it kept from the one before it
+    // Boxes of what changed in each of the last frames (a second's worth).
+    std::array<layers::Changes, 60> recentChanges_{};
+    int steadyFrames_ = 0;  // frames running whose unchanged batches were the same
+    static constexpr int kFramesBeforeGrowing = 30;
     int layeredBatches_ = 0;
     long layerBuilds_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -15,6 +16,16 @@ Texture2D::Texture2D(int width, int height)
 std::shared_ptr<Texture2D> Texture2D::Solid(Color color) {
     auto t = std::make_shared<Texture2D>(1, 1);
     t->SetPixel(0, 0, color);
+    return t;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromArgbRows(int width, int height, const void* rows, int pitch) {
+    auto t = std::make_shared<Texture2D>(width, height);
+    if (!rows || width < 1 || height < 1 || pitch < width * 4) return t;  // a wrong layout reads as clear
+    const auto* bytes = static_cast<const std::uint8_t*>(rows);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(t->pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                    bytes + static_cast<std::ptrdiff_t>(y) * pitch, static_cast<std::size_t>(width) * 4u);
     return t;
 }
 

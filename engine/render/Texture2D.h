@@ -13,6 +13,9 @@ class Texture2D {
 public:
     Texture2D(int width, int height);
     static std::shared_ptr<Texture2D> Solid(Color color);
+    // A copy of `height` rows of 0xAARRGGBB pixels, `pitch` bytes apart (a
+    // surface in SDL_PIXELFORMAT_ARGB8888): no per-pixel conversion.
+    static std::shared_ptr<Texture2D> FromArgbRows(int width, int height, const void* rows, int pitch);
 
     int width() const { return width_; }
     int height() const { return height_; }

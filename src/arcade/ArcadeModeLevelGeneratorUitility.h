@@ -49,7 +49,7 @@ public:
     // generation must end in bounded time regardless: a few milliseconds).
     static constexpr int kQuickDraws = 64;
     static constexpr int kSearchBudget = 400;
-    static constexpr std::int64_t kDenseSearchChecks = 1'000'000;
+    static constexpr std::int64_t kDenseSearchChecks = 4'000'000;
     // Draws a caller's own rejection loop may give one word (the level tools').
     static constexpr int kMaxAttemptsPerWord = 400;
 

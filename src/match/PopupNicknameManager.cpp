@@ -30,6 +30,11 @@ void PopupNicknameManager::Start() {
     }
 }
 
+void PopupNicknameManager::Update() {
+    if (_confirmed) return;
+    if (engine::InputField* field = inputField.Get(); field && !field->isFocused()) field->ActivateInputField();
+}
+
 void PopupNicknameManager::OnTyped(const std::string& text) {
     engine::InputField* field = inputField.Get();
     if (!field) return;

@@ -1,7 +1,8 @@
 #pragma once
 // "PopupNickname": asks once for the name the player is shown under. The
 // field takes typed text (focused when the popup starts) capped at 13
-// characters, control characters dropped. Confirm refuses a text too long
+// characters, control characters dropped; it keeps the focus while the
+// popup is open. Confirm refuses a text too long
 // or blank or of 3 characters or fewer with a short message; an accepted
 // one is stored as "UserNickname" and the matchmaking follows. Only the
 // text's length goes to the log: the name is the player's own.
@@ -33,6 +34,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The field is the popup's only input: a tap beside it must not leave the typing nowhere.
+    void Update() override;
 
 private:
     void OnTyped(const std::string& text);

@@ -33,24 +33,17 @@ std::shared_ptr<engine::Texture2D> BackgroundManager::LoadTexture(const std::str
         engine::Log::Error("BackgroundManager: cannot draw the background \"" + resourcePath + "\"");
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    // Straight into the texture's own layout, row by row (no per-pixel colour conversion).
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
-    if (!rgba) {
+    if (!argb) {
         engine::Log::Error("BackgroundManager: cannot convert the background \"" + resourcePath + "\": " + SDL_GetError());
         return nullptr;
     }
-    auto texture = std::make_shared<engine::Texture2D>(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        const std::uint8_t* row = bytes + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const std::uint8_t* p = row + 4 * x;
-            texture->SetPixel(x, y, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
-        }
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    SDL_LockSurface(argb);
+    auto texture = engine::Texture2D::FromArgbRows(argb->w, argb->h, argb->pixels, argb->pitch);
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
     return texture;
 }
 

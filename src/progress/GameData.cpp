@@ -32,6 +32,8 @@ GameData& GameData::Shared() {
         record.CompleteOnCreation();
         SharedRecordRegistry::Register(record, SharedInstanceId());
         record.Enable();
+        // Today's spins survive a relaunch on the same day.
+        record.Wheel().KeepInPreferences();
         return record;
     }();
     return shared;

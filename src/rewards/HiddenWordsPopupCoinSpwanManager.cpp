@@ -5,6 +5,7 @@
 #include "engine/fx/ParticleBurst.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
@@ -30,8 +31,8 @@ void HiddenWordsPopupCoinSpwanManager::RevealReward() {
         _timeline.Insert(1.2f, Tweens::Fade(*image, 0, 1.0f));
     }
     if (engine::GameObject* count = _numbersOfHintGainedLabel.Get())
-        for (engine::Label* label : count->GetComponentsInChildren<engine::Label>(true))
-            _timeline.Insert(0, Tweens::Fade(*label, 0, 1.0f));
+        for (engine::Graphic* part : count->GetComponentsInChildren<engine::Graphic>(true))
+            _timeline.Insert(0, Tweens::Fade(*part, 0, 1.0f));  // the count and its icon
     if (engine::GameObject* caption = _reawardObtainedLabel.Get())
         _timeline.Insert(2.2f, Tweens::Scale(caption->transform(), 1.0f, 1.0f).From(engine::Vec3{0, 0, 0}));
     // The whole reveal lasts 3.2 s even when a part is missing from the layout.

@@ -1,7 +1,7 @@
 #pragma once
 // The reward reveal, on ShowGiftBoxAniamtionCompleted:
 //   0 - 1.2    the gift picture grows to 1.2
-//   0 - 1.0    the reward's count fades out
+//   0 - 1.0    the reward's count (with its icon) fades out
 //   1.2 - 2.2  the gift picture fades out
 //   2.2 - 3.2  the "reward obtained" caption grows in from 0
 // then OnRewardEarnedAniamtionCompleted. Show() and SpawnCoins() burst the

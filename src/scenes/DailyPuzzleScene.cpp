@@ -12,6 +12,7 @@
 #include "play/modes/DailyPlayMode.h"
 #include "progress/Constants.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameSceneHelp.h"
 #include "scenes/GameSceneLevel.h"
 #include "scenes/Scenes.h"
 
@@ -23,6 +24,7 @@ void RegisterDailyPuzzleScene() {
                           setup.playContext = play;
                           GameSceneObjects objects = BuildGameSceneLayout(scene, *play);
                           AttachClassicLevel(objects, play);
+                          AttachHelpAndHiddenWords(objects, play);
                           if (objects.levelNumber) objects.levelNumber->SetActive(false);
                           auto& keeper = objects.managers->AddComponent<DailyPuzzleDataManager>();
                           keeper.playContext = play;

@@ -43,6 +43,7 @@
 #include "progress/ArcadeGameData.h"
 #include "progress/Constants.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameSceneHelp.h"
 #include "scenes/PlaySceneShared.h"
 #include "scenes/SceneLook.h"
 
@@ -158,5 +159,6 @@ void RegisterArcadeScene() {
                           scene.CreateObject("LevelSetup").AddComponent<ArcadeGameSceneInitializer>().playContext = play;
                           GameSceneObjects objects = BuildGameSceneLayout(scene, *play);
                           AttachArcadeLevel(objects, play);
+                          AttachHelpAndHiddenWords(objects, play);
                       });
 }

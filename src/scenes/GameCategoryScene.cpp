@@ -18,6 +18,7 @@
 #include "progress/GameData.h"
 #include "scenes/GameScene.h"
 #include "play/analytics/CategoryGameSceneAnalyticsManager.h"
+#include "scenes/GameSceneHelp.h"
 #include "scenes/GameSceneLevel.h"
 #include "scenes/Scenes.h"
 
@@ -48,6 +49,7 @@ void BuildGameCategoryScene(engine::Scene& scene, const std::shared_ptr<PlayCont
             return category ? category->CurrentLevelIndex() : 0;
         };
     objects.managers->AddComponent<ShowUnlockCategoryPopup>();
+    AttachHelpAndHiddenWords(objects, play);
 }
 
 }  // namespace

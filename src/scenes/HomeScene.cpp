@@ -40,6 +40,9 @@
 #include "ui/screen/CanvasAdjuster.h"
 #include "ui/screen/CanvasHelper.h"
 #include "ui/screen/PortraitColumn.h"
+#include "wheelpopup/SpinIconAnimationManager.h"
+#include "wheelpopup/WheelOfLuckNumberOfAttemptsLabelManager.h"
+#include "wheelpopup/WheelOfLuckShowManager.h"
 
 namespace {
 
@@ -192,6 +195,25 @@ void BuildModes(engine::GameObject& safeArea) {
     BuildNewBadge(categories).AddComponent<HomeCategoryNewLabelManager>();
 }
 
+// The wheel of luck: a turning wheel icon with today's spins on a badge; it
+// offers itself once a day when the screen starts, and opens on a tap.
+void BuildWheelEntry(engine::GameObject& extras) {
+    engine::Button& button = homescene::AddHomeExtraButton(extras, "WheelButton", "\uF1CD",
+                                                           Text(LocalisationKeys::Wheel::WHEEL_OF_LUCK_TITLE));
+    engine::GameObject& disc = button.gameObject();
+    if (engine::GameObject* glyph = disc.FindChild("Glyph")) glyph->AddComponent<SpinIconAnimationManager>();
+    engine::GameObject& badge = Pinned(disc, "SpinsLeft", {1, 1}, {24, 14}, {96, 52});
+    Rounded(badge, kAccent, 26);
+    engine::GameObject& count = badge.AddChild("Label");
+    Fill(count);
+    popuplook::Text(count, "", 30, engine::Color::White(), TextAnchor::MiddleCenter, true);
+    count.AddComponent<WheelOfLuckNumberOfAttemptsLabelManager>();
+    auto& offer = disc.AddComponent<WheelOfLuckShowManager>();
+    button.onClick.Subscribe([offer = engine::Ref<WheelOfLuckShowManager>(&offer)] {
+        if (offer) offer->ShowWheelOfLuck();
+    });
+}
+
 void BuildExtras(engine::GameObject& safeArea) {
     engine::GameObject& extras = scenelook::BottomBand(safeArea, "Extras", 36, 190, 60);
     auto& layout = extras.AddComponent<engine::HorizontalLayoutGroup>();
@@ -205,6 +227,7 @@ void BuildExtras(engine::GameObject& safeArea) {
     auto& openCalendar = calendar.gameObject().AddComponent<CalendarOpenButton>();
     openCalendar.button = &calendar;
     openCalendar.calendarScene = Constants::CALENDAR_SCENE;
+    BuildWheelEntry(extras);
 }
 
 void BuildHome(engine::Scene& scene) {

@@ -140,9 +140,12 @@ void AttachMatch(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) 
     for (engine::GameObject* popIn : {o.topBar, o.gridPanel, o.wordListPanel})
         if (popIn) opening.objectsToPopIn.emplace_back(popIn);
 
+    // The on-screen button asks; the back key and the answers are the routers' (below).
     auto& back = o.backButton->AddComponent<GameSceneBackButton>();
     back.button = o.backButton->GetComponent<engine::Button>();
     back.playContext = context;
+    back.listenToBackKey = false;
+    back.routeAnswers = false;
 
     // The word list after the grid, then its crosser (it crosses off the
     // bot's finds too).

@@ -82,5 +82,7 @@ void RegisterTutorialScene() {
                           scene.CreateObject("LevelSetup").AddComponent<TutorialSceneInitializer>().playContext = play;
                           GameSceneObjects objects = BuildGameSceneLayout(scene, *play);
                           AttachTutorialLevel(objects, play);
+                          // The introduction teaches the drag alone: no hints or hidden words yet.
+                          if (objects.helpBar) objects.helpBar->SetActive(false);
                       });
 }

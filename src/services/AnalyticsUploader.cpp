@@ -4,26 +4,20 @@
 #include <string_view>
 #include <vector>
 
-#include <curl/curl.h>
-
 #include "engine/base/Log.h"
+#include "engine/platform/CurlLibrary.h"
 
 namespace {
 
 struct EasyDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    void operator()(CURL* curl) const { engine::CurlLibrary::Get()->easy_cleanup(curl); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { engine::CurlLibrary::Get()->slist_free_all(list); }
 };
 
 // The collector's reply is not needed; without a sink curl would print it.
 size_t DiscardReply(char*, size_t size, size_t count, void*) { return size * count; }
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::string JoinAsArray(const std::vector<std::string>& lines) {
     std::string body = "[";
@@ -38,7 +32,6 @@ std::string JoinAsArray(const std::vector<std::string>& lines) {
 }  // namespace
 
 AnalyticsUploader::AnalyticsUploader(UploaderSettings settings) : settings_(std::move(settings)) {
-    InitCurlOnce();
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -126,37 +119,40 @@ void AnalyticsUploader::Run() {
 }
 
 bool AnalyticsUploader::Post(const std::string& body) const {
-    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    // Loaded by the worker on its first post, off the main thread.
+    const engine::CurlLibrary* api = engine::CurlLibrary::Get();
+    if (!api) return false;
+    std::unique_ptr<CURL, EasyDeleter> curl(api->easy_init());
     if (!curl) {
         engine::Log::Error("Analytics: cannot start an HTTP request");
         return false;
     }
-    std::unique_ptr<curl_slist, ListDeleter> headers(curl_slist_append(nullptr, "Content-Type: application/json"));
+    std::unique_ptr<curl_slist, ListDeleter> headers(api->slist_append(nullptr, "Content-Type: application/json"));
     if (!settings_.environment.empty()) {
         const std::string header = "X-Analytics-Environment: " + settings_.environment;
-        headers.reset(curl_slist_append(headers.release(), header.c_str()));
+        headers.reset(api->slist_append(headers.release(), header.c_str()));
     }
     CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, settings_.url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // worker thread: no SIGALRM for timeouts
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.timeout.count()));
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.timeout.count()));
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, DiscardReply);
+    api->easy_setopt(h, CURLOPT_URL, settings_.url.c_str());
+    api->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    api->easy_setopt(h, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    api->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // worker thread: no SIGALRM for timeouts
+    api->easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.timeout.count()));
+    api->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.timeout.count()));
+    api->easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    api->easy_setopt(h, CURLOPT_POST, 1L);
+    api->easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+    api->easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    api->easy_setopt(h, CURLOPT_WRITEFUNCTION, DiscardReply);
 
-    const CURLcode result = curl_easy_perform(h);
+    const CURLcode result = api->easy_perform(h);
     if (result != CURLE_OK) {
-        engine::Log::Warning(std::string("Analytics: post failed: ") + curl_easy_strerror(result));
+        engine::Log::Warning(std::string("Analytics: post failed: ") + api->easy_strerror(result));
         return false;
     }
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    api->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) {
         engine::Log::Warning("Analytics: collector answered HTTP " + std::to_string(status));
         return false;

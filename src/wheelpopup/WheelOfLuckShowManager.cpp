@@ -37,9 +37,12 @@ bool WheelOfLuckShowManager::OfferDueNow() {
     const bool notificationsAllowed = PelmorUtility::GetPlayerPrefBool(ConstantsPlayerPrefs::CANT_SHOW_NOTIFICATION);
     engine::Log::Info("time passed: " + std::to_string(passed) + " showed popup: " + TrueFalse(promptShown) +
                       " cant show: " + TrueFalse(notificationsAllowed));
+    engine::Preferences& prefs = engine::Preferences::Shared();
+    // No day stored: this is the installation's first day (the launch stores
+    // it), or its data was just cleared; the wheel comes with the next day.
+    if (!prefs.HasKey(TimeManagement::K_DAY)) return false;
     if (passed <= 0 || (promptShown && !notificationsAllowed)) return false;
     const auto today = static_cast<int>(TimeManagement::TodayNumber(true));
-    engine::Preferences& prefs = engine::Preferences::Shared();
     return !(prefs.HasKey(K_WHEEL_OFFERED_DAY) && prefs.GetInt(K_WHEEL_OFFERED_DAY) == today);
 }
 
@@ -51,6 +54,9 @@ void WheelOfLuckShowManager::Start() {
 
 WheelOfLuckPopup* WheelOfLuckShowManager::ShowWheelOfLuck() {
     if (!_gd) _gd = &GameData::Shared();
+    // One wheel at a time: a second tap or the day's offer finds the open one.
+    for (Popup* open : PopupManager::Instance().activePopups())
+        if (auto* wheel = dynamic_cast<WheelOfLuckPopup*>(open)) return wheel;
     const std::int32_t attemptsLeft = _gd->Wheel().WheelNumberOfIterationLeft();
     auto* popup = dynamic_cast<WheelOfLuckPopup*>(PopupManager::Instance().OpenPopup(
         GamePopups::POPUP_WHEEL_OF_LUCK, {.animation = Animation::BottomUp, .duration = 0.7f}));

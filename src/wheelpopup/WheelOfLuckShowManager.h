@@ -3,7 +3,8 @@
 //
 // When its screen starts, on a day after the one the game last went to the
 // background (and unless the player turned the notification prompt down),
-// it opens the wheel, once that day: the day of the offer is remembered, so
+// it opens the wheel, once that day (never on the installation's first day,
+// which the launch stores as the day clock's first day): the day of the offer is remembered, so
 // coming back to the screen later the same day does not offer it again. A
 // layout button may open it at any time (ShowWheelOfLuck).
 //
@@ -28,7 +29,8 @@ public:
 
     std::string gameFont;  // family of the popup's texts; empty: the game's font
 
-    // Opens the popup with today's spins; the opened popup, or null (logged).
+    // Opens the popup with today's spins; the opened popup (the one already
+    // open, if any), or null (logged).
     PelmorGames::Standard_Popups::WheelOfLuck_Popup::WheelOfLuckPopup* ShowWheelOfLuck();
     // Credits the prize by its label: "Coins", "Hintfreze", "Hintstandard";
     // any other grants nothing.

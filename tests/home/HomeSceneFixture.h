@@ -40,6 +40,7 @@
 #include "support/FakeNotifications.h"
 #include "support/HeadlessScreen.h"
 #include "support/TempFolder.h"
+#include "support/WheelOffer.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screen/CanvasHelper.h"
@@ -64,6 +65,7 @@ inline std::string ServiceUndo(const std::string& popup) { return InPopup(popup,
 struct HomeOptions {
     LangCode language = LangCode::EN;
     bool privacySeen = true;  // most tests are not about the notice
+    bool wheelOfferedToday = true;  // nor about the wheel's daily offer
 };
 
 class HomeSceneFixture {
@@ -100,6 +102,8 @@ public:
 
     // Loads "HomeScene" now and lets its popups finish opening.
     void Open(const char* scene = "HomeScene") {
+        // On the day the home screen opens (a clock pinned while preparing included).
+        if (wheelOfferedToday_) testsupport::WheelAlreadyOfferedToday();
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow(scene));
         Advance(1.0);
     }
@@ -174,6 +178,7 @@ private:
             if (!scenes.IsRegistered(name))
                 scenes.Register(name, [name](engine::Scene& s) { s.CreateObject(std::string(name) + "StandIn"); });
         if (options.privacySeen) Prefs().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
+        wheelOfferedToday_ = options.wheelOfferedToday;
         opened_ = std::make_shared<std::vector<std::string>>();
         engine::Browser::UseOpener([opened = opened_](const std::string& url) {
             opened->push_back(url);
@@ -183,6 +188,7 @@ private:
     }
 
     testsupport::TempFolder data_;
+    bool wheelOfferedToday_ = true;
     std::filesystem::path previousData_;
     nlohmann::ordered_json savedGameData_;
     nlohmann::ordered_json savedLevel_;

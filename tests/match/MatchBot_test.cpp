@@ -1,9 +1,10 @@
 // The bot: its pace by loss streak, its finds drawn on the table with its own
 // drawer and colour, flying to its own counter, and its stop at completion.
+#include <set>
+
 #include "engine/time/Time.h"
 #include "events/MultiplayerEventManager.h"
 #include "match/MultiplayerBotLineDrawer.h"
-#include "match/MatchLevel.h"
 #include "match/MultiplayerGameData.h"
 #include "match/MultiplayerWordFoundStarAnimationManager.h"
 #include "grid/LineDrawer.h"
@@ -164,9 +165,20 @@ TEST_F(MatchBot, ASeededRunReplaysTheSameTableAndTheSameFinds) {
     const auto again = play();
     EXPECT_EQ(once.first, again.first);
     EXPECT_EQ(once.second, again.second);
-    // One generator for the whole run: the finds are not one word repeated.
     ASSERT_GE(once.second.size(), 3u);
-    EXPECT_NE(once.second[0], once.second[1]);
+}
+
+TEST_F(MatchBot, ItsWaitsComeFromOneGeneratorNotOneSequenceRepeated) {
+    engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::MILTIPLAYER_LOSS_IN_A_RAW, 1);
+    std::vector<double> finds;
+    engine::Subscription watch(MultiplayerEventManager::BootDidFoundAWord,
+                               [&](const LevelWord&) { finds.push_back(engine::Time::time()); });
+    ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("MultiplayerScene"));
+    Advance(60);
+    ASSERT_GE(finds.size(), 4u);
+    std::set<long> waits;  // in frames
+    for (std::size_t i = 1; i < finds.size(); ++i) waits.insert(std::lround((finds[i] - finds[i - 1]) * 60));
+    EXPECT_GE(waits.size(), 2u) << "every wait was the same: the draws repeat one sequence";
 }
 
 }  // namespace

@@ -67,6 +67,18 @@ TEST_F(MatchEntry, TheFeeIsTakenAndSavedAtOnceThenTheNicknameIsAskedOnlyWhenTher
     }
 }
 
+TEST_F(MatchEntry, TheMatchScenesReadOfThePlayerRecordKeepsTheFeeTaken) {
+    OpenHome();
+    MultiplayerGameData::SetUserNickname("Tester");
+    SetCoins(2 * Fee());
+    OpenPopup(GamePopups::POPUP_MULTIPLAYER_PAY);
+    TapInTop("ButtonConfirm");
+    Advance(8);
+    ASSERT_EQ(ActiveScene(), "MultiplayerScene");
+    EXPECT_EQ(Coins(), Fee()) << "the fee came back when the match read gamedata.json";
+    EXPECT_EQ(SavedCoins(), Fee());
+}
+
 TEST_F(MatchEntry, OneCoinShortOpensTheNoCoinsPopupAboveTheOffer) {
     OpenHome();
     SetCoins(Fee() - 1);
@@ -106,6 +118,7 @@ TEST_F(MatchEntry, CloseOnlyClosesAtHomeButLeavesTheMatchScene) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         SlowBot();
+        NothingOfferedAtHome();
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow(c.scene));
         Advance(kOpeningSeconds);
         SetCoins(Fee());
@@ -165,6 +178,8 @@ TEST_F(MatchEntry, TheNicknameIsTypedCheckedAndKept) {
         OpenPopup(GamePopups::POPUP_NICKNAME);
         auto* popup = TopPopupAs<PopupNicknameManager>();
         ASSERT_NE(popup, nullptr);
+        // A tap beside the field first: the typing still reaches it.
+        TapInTop("Title");
         engine::Input::InjectText(c.typed);
         Frames(1);
         EXPECT_EQ(popup->inputFieldText(), c.shown);

@@ -45,6 +45,7 @@
 #include "puzzle/LevelWord.h"
 #include "scenes/Scenes.h"
 #include "settings/ConstantsPlayerPrefs.h"
+#include "support/WheelOffer.h"
 #include "support/HeadlessScreen.h"
 #include "support/TempFolder.h"
 #include "ui/popups/GenericMessageBox.h"
@@ -86,6 +87,8 @@ protected:
         engine::AudioDevice::Instance().Open({.mute = true});
         RegisterGameScenes();
         engine::Random::Shared().Seed(kSeed);
+        // The home screen's first-launch question is not these tests' business.
+        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
     }
     void TearDown() override {
         testsupport::ResetHeadlessScreen();
@@ -107,7 +110,13 @@ protected:
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("MultiplayerScene"));
         Advance(kOpeningSeconds);
     }
+    // Neither the privacy notice nor the day's wheel opens over the home screen.
+    static void NothingOfferedAtHome() {
+        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
+        testsupport::WheelAlreadyOfferedToday();
+    }
     static void OpenHome() {
+        NothingOfferedAtHome();
         ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("HomeScene"));
         Frames(2);
     }

@@ -99,4 +99,80 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Step::Read, -kDay, 2}, {Step::Read, -30 * kDay, 2}},
                  {}}));
 
+// --- across launches ---
+
+class WheelSpinsRelaunch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Forget();
+        engine::Clock::Pin(engine::Clock::FromUtc({2025, 2, 10, 9, 0, 0}));
+    }
+    void TearDown() override {
+        Forget();
+        engine::Clock::Unpin();
+    }
+    static void Forget() {
+        for (const char* key : {TimeManagement::K_DAY, TimeManagement::K_DAY_YEAR, WheelSpins::K_SPINS_LEFT,
+                                WheelSpins::K_SPINS_DAY, WheelSpins::K_REFILL_DAY})
+            engine::Preferences::Shared().DeleteKey(key);
+    }
+    // What a new process finds: a fresh record that keeps its spins.
+    static std::int32_t Relaunched() {
+        WheelSpins spins;
+        spins.KeepInPreferences();
+        return spins.WheelNumberOfIterationLeft();
+    }
+};
+
+TEST_F(WheelSpinsRelaunch, TheSameDayKeepsWhatIsLeftAndTheNextDayRefills) {
+    TimeManagement::SaveCurrentDay(false);  // the game went to the background this morning
+    {
+        WheelSpins spins;
+        spins.KeepInPreferences();
+        spins.SetWheelNumberOfIterationLeft(spins.WheelNumberOfIterationLeft() - 4);
+    }
+    engine::Clock::Advance(3 * 3600);
+    EXPECT_EQ(Relaunched(), 2) << "a relaunch is no new day";
+    engine::Clock::Advance(kDay);
+    EXPECT_EQ(Relaunched(), 6);
+}
+
+TEST_F(WheelSpinsRelaunch, ALaterDaysRefillIsNotRepeatedByARelaunch) {
+    TimeManagement::SaveCurrentDay(false);
+    engine::Clock::Advance(kDay);  // the next day, and the game killed before it went to the background
+    {
+        WheelSpins spins;
+        spins.KeepInPreferences();
+        ASSERT_EQ(spins.WheelNumberOfIterationLeft(), 6);
+        spins.SetWheelNumberOfIterationLeft(5);
+    }
+    EXPECT_EQ(Relaunched(), 5) << "that day's refill was had already";
+}
+
+TEST_F(WheelSpinsRelaunch, DamagedOrForeignValuesAreSafe) {
+    const struct {
+        const char* name;
+        int stored;
+        int expected;
+    } cases[] = {{"below none", -3, 0}, {"above a day's worth", 40, 6}, {"a normal count", 1, 1}};
+    TimeManagement::SaveCurrentDay(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Preferences::Shared().SetInt(WheelSpins::K_SPINS_LEFT, c.stored);
+        engine::Preferences::Shared().SetInt(WheelSpins::K_SPINS_DAY,
+                                             static_cast<int>(TimeManagement::TodayNumber(false)));
+        EXPECT_EQ(Relaunched(), c.expected);
+    }
+    // A count written on another day is not today's.
+    engine::Preferences::Shared().SetInt(WheelSpins::K_SPINS_LEFT, 1);
+    engine::Preferences::Shared().SetInt(WheelSpins::K_SPINS_DAY, 12);
+    EXPECT_EQ(Relaunched(), 6);
+}
+
+TEST_F(WheelSpinsRelaunch, ARecordThatDoesNotKeepItsSpinsWritesNothing) {
+    WheelSpins spins;
+    spins.SetWheelNumberOfIterationLeft(3);
+    EXPECT_FALSE(engine::Preferences::Shared().HasKey(WheelSpins::K_SPINS_LEFT));
+}
+
 }  // namespace

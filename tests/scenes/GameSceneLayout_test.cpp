@@ -44,6 +44,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/GridAreaFitter.h"
 #include "scenes/Scenes.h"
+#include "support/WheelOffer.h"
 #include "support/GridTestScene.h"
 #include "support/LogCapture.h"
 #include "ui/animations/TweenInitializer.h"
@@ -553,6 +554,7 @@ TEST_F(GameSceneTest, HomeClassicButtonFadesIntoTheLevel) {
     // Classic levels are open once arcade was played; the privacy notice was confirmed before.
     engine::Preferences::Shared().SetInt("PlayerPlayedArcadeMode", 1);
     engine::Preferences::Shared().SetInt("PrivacySeen", 1);
+    testsupport::WheelAlreadyOfferedToday();
     auto& scenes = engine::SceneManager::Instance();
     ASSERT_TRUE(scenes.LoadSceneNow(Constants::HOME_SCENE));
     engine::Application::Instance().StepFrames(1);

@@ -11,6 +11,7 @@
 #include "events/EventManager.h"
 #include "play/modes/PlayMode.h"
 #include "progress/Constants.h"
+#include "progress/GameDataUtility.h"
 #include "progress/LevelCompleteStarsProgressionData.h"
 #include "rewards/CoinPileManager.h"
 #include "rewards/WinPopupManager.h"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# A whole match through the automation protocol: the match scene with a
-# fast bot (loss streak 1), the bot let find at least one word, every word
-# still to find dragged by the player, the result popup's reward collected
-# (the coins saved once), then the offer of a new match confirmed: its fee
-# taken and saved at once, the nickname typed, the matchmaking naming an
-# opponent from the pool and the match scene loaded again.
+# A whole match through the automation protocol, from the home screen's match
+# button: the fee taken and saved at once, the nickname typed, the
+# matchmaking naming an opponent from the pool, the match with a fast bot
+# (loss streak 1) let find at least one word and every word still to find
+# dragged by the player, the result popup's reward collected (the coins
+# saved once), then the offer of a new match confirmed without a second
+# nickname question, and the match scene loaded again for the rematch.
 set -euo pipefail
 game="$1"
 work=$(mktemp -d)
@@ -13,7 +14,7 @@ python3 - "$game" "$work" <<'PY'
 import json, pathlib, subprocess, sys
 game, work = sys.argv[1], pathlib.Path(sys.argv[2])
 (work / "gamedata.json").write_text(json.dumps({"_coins": 500}))
-(work / "prefs.json").write_text(json.dumps({"MiltiplayerLossInARaw": 1}))
+(work / "prefs.json").write_text(json.dumps({"MiltiplayerLossInARaw": 1, "PlayerPlayedArcadeMode": 1, "PrivacySeen": 1}))
 proc = subprocess.Popen([game, "--headless", "--control", "--seed", "11", "--data-dir", str(work)],
                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, encoding="utf-8")
 
@@ -42,8 +43,32 @@ def top_popup():
     shown = [c for c in panel.get("children", []) if c.get("active")]
     return shown[-1]["name"] if shown else ""
 
+def matchmaking():
+    send("seconds 1")
+    assert top_popup() == "PopupMatchMaking", top_popup()
+    send("seconds 7.5")
+    assert send("scenes")["active"] == "MultiplayerScene"
+    return send("prefs")["prefs"]
+
+offer = "@Canvas/PopupPanel/PopupPlayMultiplayer/SafeArea/Frame/Card/ButtonConfirm"
+send("frames 30")
+assert send("scenes")["active"] == "HomeScene"
+send("tap @Canvas/SafeArea/Modes/MatchButton")
+send("seconds 1")
+assert top_popup() == "PopupPlayMultiplayer", top_popup()
+send(f"tap {offer}")
+send(f"tap {offer}")  # the closing slide: no second fee
+assert saved()["_coins"] == 450, "the fee is not saved at once, or taken twice"
+send("seconds 1")
+assert top_popup() == "PopupNickname", top_popup()
+send("tap @Canvas/PopupPanel/PopupNickname/SafeArea/Frame/Card/InputField")
+send("type Tester")
+send("tap @Canvas/PopupPanel/PopupNickname/SafeArea/Frame/Card/ButtonConfirm")
+first = matchmaking()
+assert first["UserNickname"] == "Tester", first
+assert first.get("BotName"), first
+
 grid = "@Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_{}_{}"
-send("load MultiplayerScene")
 send("seconds 1.2")
 level = send("records")["records"]["level"]
 words = [w for w in level["<Words>k__BackingField"] if w["<Availability>k__BackingField"] != 0]
@@ -75,17 +100,9 @@ assert saved()["_coins"] == coins + 50, (coins, saved()["_coins"])
 send("seconds 1.5")
 assert top_popup() == "PopupPlayMultiplayer", top_popup()
 
-send("tap @Canvas/PopupPanel/PopupPlayMultiplayer/SafeArea/Frame/Card/ButtonConfirm")
+send(f"tap {offer}")
 assert saved()["_coins"] == coins, "the fee is not saved at once"
-send("seconds 1")
-assert top_popup() == "PopupNickname", top_popup()
-send("type Tester")
-send("tap @Canvas/PopupPanel/PopupNickname/SafeArea/Frame/Card/ButtonConfirm")
-send("seconds 1")
-assert top_popup() == "PopupMatchMaking", top_popup()
-send("seconds 7.5")
-assert send("scenes")["active"] == "MultiplayerScene"
-prefs = send("prefs")["prefs"]
+prefs = matchmaking()  # the nickname is kept: no second question
 assert prefs["UserNickname"] == "Tester", prefs
 assert prefs.get("BotName"), prefs
 assert prefs["MiltiplayerLossInARaw"] == 1, prefs

@@ -1,6 +1,7 @@
-// When the wheel offers itself: on a fresh day (the first run included), once
-// that day, again the next day with its six spins back; and not when the
-// player turned the notification prompt down.
+// When the wheel offers itself: on a day after the one the game last went to
+// the background, once that day, again the next day with its six spins back;
+// not on the installation's first day, and not when the player turned the
+// notification prompt down.
 #include <gtest/gtest.h>
 
 #include "WheelPopupFixture.h"
@@ -12,11 +13,26 @@ namespace {
 
 using namespace wheelpopuptest;
 
-TEST_F(WheelPopupTest, FirstRunOffersSixSpinsWithTheFreeOne) {
+// The game last went to the background the day before.
+void YesterdayWasTheLastSession() {
+    engine::Clock::Advance(-kDay);
+    TimeManagement::SaveCurrentDay(false);
+    engine::Clock::Advance(kDay);
+}
+
+TEST_F(WheelPopupTest, NotOfferedOnTheFirstDayWithNoDayStored) {
+    LoadOfferScreen();
+    Seconds(1);
+    EXPECT_EQ(Wheel(), nullptr);
+    EXPECT_EQ(SpinsLabel(), "6/6");
+}
+
+TEST_F(WheelPopupTest, ANewDayOffersSixSpinsWithTheFreeOne) {
+    YesterdayWasTheLastSession();
     LoadOfferScreen();
     Seconds(0.8);
     WheelOfLuckPopup* popup = Wheel();
-    ASSERT_NE(popup, nullptr) << "no wheel on the first run";
+    ASSERT_NE(popup, nullptr) << "no wheel on a new day";
     EXPECT_EQ(popup->MaxAttempts(), 6);
     EXPECT_EQ(popup->AttemptsLeft(), 6);
     EXPECT_TRUE(Tappable(popup->buttonSpin));
@@ -25,6 +41,7 @@ TEST_F(WheelPopupTest, FirstRunOffersSixSpinsWithTheFreeOne) {
 }
 
 TEST_F(WheelPopupTest, OfferedOnceADayAndAgainTheNextDayWithSixSpins) {
+    YesterdayWasTheLastSession();
     LoadOfferScreen();
     Seconds(0.8);
     WheelOfLuckPopup* popup = Wheel();
@@ -78,6 +95,7 @@ class OfferAndPrompt : public WheelPopupTest, public ::testing::WithParamInterfa
 TEST_P(OfferAndPrompt, FollowsTheNotificationAnswer) {
     engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::SHOWED_NOTIFICATION_POPUP_FIRST_TIME, GetParam().promptShown);
     engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::CANT_SHOW_NOTIFICATION, GetParam().notificationsAllowed);
+    YesterdayWasTheLastSession();
     LoadOfferScreen();
     Seconds(0.8);
     EXPECT_EQ(Wheel() != nullptr, GetParam().offered);

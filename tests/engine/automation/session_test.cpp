@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, AutomationErrors,
                                            BadLine{"tap 10", "x and y"}, BadLine{"tap @Canvas/Missing", "no object"},
                                            BadLine{"dump Nope", "no object"}, BadLine{"clock soon", "number"},
                                            BadLine{"screenshot", "file path"},
+                                           // Numbers no command can use (found by fuzzing the lines).
+                                           BadLine{"seconds nan", "not a number"}, BadLine{"frames inf", "not a number"},
+                                           BadLine{"clock +1111111111111111111111111111111111111186400", "out of range"},
+                                           BadLine{"clock -1e300", "out of range"}, BadLine{"clock 1e19", "out of range"},
+                                           BadLine{"clock 2026-13-40T99:00:00Z", "out of range"},
+                                           BadLine{"tap 1e39 5", "out of range"},
                                            // Not UTF-8: a stray byte, an overlong slash, a surrogate,
                                            // past U+10FFFF, cut short; the command word too.
                                            BadLine{"dump \xff", "not valid UTF-8"},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/ShapeRaster.h"
 
 namespace engine {
 namespace {
@@ -41,16 +42,21 @@ void AddPanel(DrawList& list, float x, float y, float w, float h, int r, Color c
 }
 
 // Background, a translucent panel and tiles that stay; a bar at `barX` that
-// moves; a clipped strip above it (five batches). `panel` changes the panel's colour.
+// moves over the tiles; letters over the tiles, drawn over the bar; a
+// clipped strip away from it all (six batches). `panel` changes the panel's colour.
 DrawList Frame(float barX, Color panel = {0.2f, 0.6f, 0.3f, 0.7f}) {
     DrawList list;
     AddRect(list, 0, 0, kWidth, kHeight, {0.9f, 0.9f, 0.8f, 1});
-    AddPanel(list, 10, 8, 100, 60, 9, panel);
+    AddPanel(list, 10, 8, 100, 50, 9, panel);
     TextureKey tile;
     tile.kind = TextureKind::Circle;
     tile.a = tile.b = 14;
     for (int i = 0; i < 5; ++i) AddRect(list, 15.0f + 18 * i, 20, 14, 14, {0.1f * i, 0.3f, 0.9f, 0.8f}, tile);
     AddRect(list, barX, 22, 30, 10, {1, 0.4f, 0.1f, 0.6f});
+    TextureKey letter;
+    letter.kind = TextureKind::Star;
+    letter.a = letter.b = 8;
+    for (int i = 0; i < 5; ++i) AddRect(list, 18.0f + 18 * i, 23, 8, 8, {0.1f, 0.1f, 0.1f, 1}, letter);
     AddRect(list, 0, 70, kWidth, 12, {0.3f, 0.1f, 0.5f, 0.5f}, {}, PixelRect{20, 0, 60, kHeight});
     return list;
 }
@@ -79,27 +85,34 @@ protected:
 };
 
 TEST_F(LayerTest, ADragKeepsWhatStaysInTheLayerAndDrawsTheSamePicture) {
-    const std::size_t stays = Frame(0).batches().size() - 2;  // all but the bar and the strip
+    // In the layer while the bar moves: background, panel, tiles (before the
+    // bar) and the strip (away from it); the letters over its path are drawn.
+    const Color red{0.8f, 0.1f, 0.1f, 0.5f};
     struct Step {
         const char* what;
         DrawList list;
         int fromLayer;  // batches the frame took from the layer
     } steps[] = {
         {"first frame: nothing to compare with", Frame(10), 0},
-        {"second: the same first batches once", Frame(20), 0},
-        {"third: twice running, the layer is drawn", Frame(30), static_cast<int>(stays)},
-        {"the bar moves on", Frame(40), static_cast<int>(stays)},
-        {"the panel changes: drawn whole", Frame(50, {0.8f, 0.1f, 0.1f, 0.5f}), 0},
-        {"new panel once", Frame(60, {0.8f, 0.1f, 0.1f, 0.5f}), 0},
-        {"the layer is drawn again with the new panel", Frame(70, {0.8f, 0.1f, 0.1f, 0.5f}), static_cast<int>(stays)},
-        {"the bar stops: the whole frame stays", Frame(70, {0.8f, 0.1f, 0.1f, 0.5f}), static_cast<int>(stays)},
-        {"still: the layer takes every batch", Frame(70, {0.8f, 0.1f, 0.1f, 0.5f}), static_cast<int>(stays) + 2},
+        {"second: the same batches once", Frame(20), 0},
+        {"third: twice running, the layer is drawn", Frame(30), 4},
+        {"the bar moves on", Frame(40), 4},
+        {"the bar moves back", Frame(12), 4},
+        {"the panel changes: drawn whole", Frame(50, red), 0},
+        {"new panel once", Frame(60, red), 0},
+        {"the layer is drawn again with the new panel", Frame(70, red), 4},
+        {"the bar stops: the layer does not chase one more batch", Frame(70, red), 4},
     };
     for (Step& step : steps) {
         SCOPED_TRACE(step.what);
         Draw(step.list);
         EXPECT_EQ(layered_->layeredBatches(), step.fromLayer);
     }
+    // Still for a while: once the bar's path has cooled down the layer takes every batch.
+    for (int frame = 0; frame < 120; ++frame) Draw(Frame(70, red));
+    EXPECT_EQ(layered_->layeredBatches(), 6);
+    Draw(Frame(20, red));
+    EXPECT_EQ(layered_->layeredBatches(), 0) << "the bar moved under letters of the layer";
 }
 
 TEST_F(LayerTest, AnotherClearColourRedrawsTheLayerAndAShakeDrawsEveryBatch) {
@@ -129,6 +142,41 @@ TEST_F(LayerTest, ACachedTextureDroppedMidwayStillDrawsTheSamePicture) {
     EXPECT_EQ(layered_->layerBuilds(), builds + 1);
 }
 
+TEST_F(LayerTest, TexturesLeftUnusedAreDroppedButNotThoseUnderTheLayer) {
+    // A texture drawn once (a size passed through in an animation) ...
+    DrawList once = Frame(10);
+    TextureKey passing;
+    passing.kind = TextureKind::Star;
+    passing.a = passing.b = 31;
+    AddRect(once, 100, 80, 10, 10, {1, 1, 1, 1}, passing);
+    Draw(once);
+    const int withPassing = layered_->stats().cachedTextures;
+    // ... is gone after a few hundred frames; the panel, tiles and letters,
+    // drawn from the layer all that time, keep theirs.
+    for (int frame = 0; frame < 2 * static_cast<int>(SdlRenderer::kIdleSweepFrames); ++frame)
+        Draw(Frame(frame % 2 == 0 ? 30.0f : 40.0f));
+    EXPECT_EQ(layered_->stats().cachedTextures, withPassing - 1);
+}
+
+TEST(RoundedPanelFill, TheMiddleRowsAndColumnsOfTheRoundedSquareAreOpaque) {
+    // The renderer fills those slices instead of copying them: that is only
+    // right while every texel there is opaque white.
+    for (int radius : {1, 2, 5, 9, 19, 34}) {
+        SCOPED_TRACE(radius);
+        SDL_Surface* square = RasterRoundedRect(2 * radius + 2, 2 * radius + 2, static_cast<float>(radius));
+        ASSERT_NE(square, nullptr);
+        for (int y = 0; y < square->h; ++y)
+            for (int x = 0; x < square->w; ++x) {
+                const bool cross = (x >= radius && x < radius + 2) || (y >= radius && y < radius + 2);
+                if (!cross) continue;
+                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(square->pixels) +
+                                                                          y * square->pitch);
+                ASSERT_EQ(row[x], 0xFFFFFFFFu) << x << "," << y;
+            }
+        SDL_FreeSurface(square);
+    }
+}
+
 TEST(RoundedPanelFill, TheMiddleOfATranslucentPanelIsTheBlendedColour) {
     auto renderer = OffscreenRenderer::Create(kWidth, kHeight);
     ASSERT_TRUE(renderer);
@@ -138,7 +186,9 @@ TEST(RoundedPanelFill, TheMiddleOfATranslucentPanelIsTheBlendedColour) {
     renderer->Render(list, {0, 0, 0, 1});
     const std::vector<std::uint32_t> pixels = Pixels(*renderer);
     auto channel = [&](int x, int y, int shift) { return static_cast<int>((pixels[static_cast<std::size_t>(y * kWidth + x)] >> shift) & 0xFF); };
-    for (auto [x, y] : {std::pair{60, 45}, std::pair{20, 20}, std::pair{100, 70}}) {
+    // The middle, a point on each straight edge, and just inside the corners' curve.
+    for (auto [x, y] : {std::pair{60, 45}, std::pair{60, 10}, std::pair{10, 45}, std::pair{109, 45}, std::pair{60, 79},
+                        std::pair{20, 20}, std::pair{100, 70}}) {
         SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
         EXPECT_NEAR(channel(x, y, 16), 128, 2);  // red half over blue
         EXPECT_NEAR(channel(x, y, 8), 0, 1);
