@@ -40,7 +40,7 @@ TEST(HelpInModes, TheArcadeRunSellsHints) {
     GameSceneFixture game(GameSceneFixture::InScene{Constants::ARCADE_SCENE}, [] {
         ArcadeGameData::Shared().Reset();
         engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::FIRST_INTERSTITIAL_SHOWED, 1);
-        // The reminder question the arcade asks first was answered before.
+        // The arcade asks about reminders; this player has answered both times.
         engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::SHOWED_NOTIFICATION_POPUP_FIRST_TIME, 1);
         engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::CANT_SHOW_NOTIFICATION, 1);
         GameData::Shared().Rewards().SetHiddenWordsFound({});
