@@ -9,7 +9,9 @@ struct PlayContext;
 
 // The routers of a game scene and its service questions, on `managers`: the
 // popup router (leaving goes where the mode says), the back key (asks before
-// leaving), the reminder and rating questions as the mode asks them. The
-// on-screen back button keeps asking, but its key and answers are left to
-// the routers, so no answer is handled twice.
-void AttachRoutersAndQuestions(engine::GameObject& managers, GameSceneBackButton& back, const PlayContext& play);
+// leaving), and, with `questions`, the reminder and rating questions as the
+// mode asks them. The on-screen back button keeps asking, but its key and
+// answers are left to the routers, so no answer is handled twice. A match
+// asks no question: its opponent does not wait while a popup is open.
+void AttachRoutersAndQuestions(engine::GameObject& managers, GameSceneBackButton& back, const PlayContext& play,
+                               bool questions = true);
