@@ -123,6 +123,9 @@ def enter(r):
     """Brings the run to the mode's screen; each step that pays or saves is snapped."""
     g = r.game
     if MODE == "daily":
+        # A day completed once stays completed, however often it is played again.
+        day_file = folder / f"{day_of(r.run)}-3-2024"
+        r.completed = day_file.exists() and json.loads(day_file.read_text()).get(KEY("NumberOfStars"), 0) > 0
         g.send(f"clock {DAY0 + (day_of(r.run) - 15) * 86400}")
         g.send("load CalendarScene")
         g.send("seconds 1.5")
@@ -166,6 +169,17 @@ def act(r):
             r.settle(2)
             return True
         return False
+    if MODE in ("classic", "category", "arcade", "daily") and rng.random() < 0.25:
+        # A hint (or in the arcade a freeze) is spent and saved at once.
+        button = "WordListPanel/Countdown/FreezeButton" if MODE == "arcade" and rng.random() < 0.5 else "HelpBar/HelpButton"
+        before = to_find(g.records("level"))
+        if g.answer(f"tap @Canvas/SafeArea/{button}"):
+            r.snap()
+            g.send("seconds 2")  # a hint flies to its word before the word counts as found
+            after = found(g.records("level"))
+            r.completed = r.completed or (MODE != "arcade" and len(before) == 1
+                                          and (before[0][KEY("Word")] in after or not after))
+            r.snap()
     if not r.drag_one():
         r.settle(8)
         return False
@@ -213,6 +227,7 @@ try:
     first = Game(GAME, folder, "--frames", "1")
     record = first.records("gamedata")
     assert first.quit() == 0
+    record.update({"_numberOfHintsAvailable": 50, "_numberOfFreezeHintsAvailable": 50})
     (folder / "gamedata.json").write_text(json.dumps(record))
     previous = None
     for run in range(KILLS):
@@ -272,6 +287,7 @@ try:
             continue
         assert on_disk[k] == mem[f"p:{k}"], f"{MODE}: after quitting {k} is {on_disk[k]}, memory held {mem[f'p:{k}']}"
     print(f"{MODE} seed {SEED}: {total['kills']} kills, {total['actions']} actions, {total['files']} files parsed, "
-          f"{total['values']} saved values checked, 0 lost")
+          f"{total['values']} saved values checked, 0 lost; on disk at the end: {on_disk['_coins']} coins, "
+          f"{on_disk['_numberOfHintsAvailable']} hints, {on_disk['_numberOfFreezeHintsAvailable']} freezes (from 5000, 50, 50)")
 finally:
     shutil.rmtree(folder, ignore_errors=True)
