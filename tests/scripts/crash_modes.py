@@ -132,7 +132,7 @@ def enter(r):
         g.send(f"tap @Canvas/SafeArea/CalendarCard/DayGrid/Day{day_of(r.run)}")
         g.send("seconds 2.5")
         if g.scene() != "DailyPuzzleScene":
-            return False  # a finished day opens nothing
+            return False  # the day did not open (nothing to check but the files)
         g.send("seconds 1.2")
     elif MODE == "match":
         g.send("seconds 1")
