@@ -140,10 +140,16 @@ bool GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t grid
         bool replaced = false;
         for (std::size_t i = 0; i < wanted && nextSpare < pool.size(); ++i) {
             const bool placed = std::ranges::any_of(best.words, [&](const LevelWord& w) { return w.Word == pool[i]; });
-            if (!placed) {
-                std::swap(pool[i], pool[nextSpare++]);
-                replaced = true;
-            }
+            if (placed) continue;
+            // The next unused word no longer than the dropped one: a dense
+            // table that had no line for it has one for a word that short.
+            const std::size_t dropped = LetterText::ToUtf16(pool[i]).size();
+            std::size_t spare = nextSpare;
+            while (spare < pool.size() && LetterText::ToUtf16(pool[spare]).size() > dropped) ++spare;
+            if (spare == pool.size()) spare = nextSpare;
+            std::swap(pool[spare], pool[nextSpare]);
+            std::swap(pool[i], pool[nextSpare++]);
+            replaced = true;
         }
         if (!replaced) break;
     }

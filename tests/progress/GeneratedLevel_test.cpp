@@ -107,6 +107,30 @@ TEST_F(GeneratedLevelTest, TheMatchTablePlacesItsEightWords) {
     }
 }
 
+TEST_F(GeneratedLevelTest, DenseTablesStillListEveryWordAskedFor) {
+    // Shapes where drawn words often leave one without a line: the dropped
+    // word is swapped for another of the range and the table is made again.
+    struct Dense {
+        int rows, columns, longest, wanted;
+    };
+    const Dense shapes[] = {{6, 6, 5, 8}, {10, 10, 6, 20}};
+    for (const LangCode language : {LangCode::EN, LangCode::IT}) {
+        const std::vector<std::string> dictionary = GameDataUtility::GetDictionaryBasedOnLanguage(language);
+        for (const Dense& shape : shapes) {
+            for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+                engine::Random random(seed);
+                const std::string what = std::to_string(shape.rows) + "x" + std::to_string(shape.columns) + " seed " +
+                                         std::to_string(seed);
+                ASSERT_TRUE(level.GenerateRandomLevel(shape.rows, shape.columns, shape.longest, shape.wanted,
+                                                      dictionary, random))
+                    << what;
+                ExpectSoundLevel(level, shape.rows, shape.columns, shape.longest, what);
+                ASSERT_EQ(level.Words.size(), static_cast<std::size_t>(shape.wanted)) << what;
+            }
+        }
+    }
+}
+
 TEST_F(GeneratedLevelTest, TheLevelIsNamedAndCarriesTheRunsStars) {
     arcade().currentLevelNumber = 2;
     arcade().currentStars = 17;
