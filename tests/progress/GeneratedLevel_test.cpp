@@ -131,6 +131,31 @@ TEST_F(GeneratedLevelTest, DenseTablesStillListEveryWordAskedFor) {
     }
 }
 
+TEST_F(GeneratedLevelTest, TheResultSaysHowManyOfTheWordsAskedForTheLevelHolds) {
+    struct Case {
+        const char* what;
+        int rows, columns, longest, wanted;
+        std::vector<std::string> dictionary;
+        bool started, complete;
+    };
+    const std::vector<Case> cases = {
+        {"room for every word", 8, 8, 5, 3, {"ANT", "BEE", "COW", "EMU", "FOX"}, true, true},
+        {"a table too small for them", 3, 3, 3, 4, {"ABC", "DEF", "GHI", "JKL", "MNO"}, true, false},
+        {"a dictionary too short for them", 8, 8, 5, 4, {"CAT", "DOG"}, true, false},
+        {"no usable word", 8, 8, 5, 4, {"AB"}, false, false},
+    };
+    for (const Case& c : cases) {
+        engine::Random random(3);
+        const LevelGeneration made =
+            level.GenerateRandomLevel(c.rows, c.columns, c.longest, c.wanted, c.dictionary, random);
+        EXPECT_EQ(static_cast<bool>(made), c.started) << c.what;
+        EXPECT_EQ(made.Complete(), c.complete) << c.what;
+        if (!c.started) continue;
+        EXPECT_EQ(made.asked, static_cast<std::size_t>(c.wanted)) << c.what;
+        EXPECT_EQ(made.placed, level.Words.size()) << c.what;
+    }
+}
+
 TEST_F(GeneratedLevelTest, TheLevelIsNamedAndCarriesTheRunsStars) {
     arcade().currentLevelNumber = 2;
     arcade().currentStars = 17;
