@@ -13,8 +13,8 @@ game = sys.argv[1]
 docs = pathlib.Path(__file__).resolve().parent.parent / "docs"
 work = pathlib.Path(tempfile.mkdtemp())
 (work / "gamedata.json").write_text(json.dumps({"_coins": 240, "starsOwned": 96}))
-# The ads notice answered already, so nothing pauses the countdown.
-(work / "prefs.json").write_text(json.dumps({"FirstInterstitialShowed": 1, "PrivacySeen": 1}))
+# The ads notice and the reminders question answered already, so nothing pauses the countdown.
+(work / "prefs.json").write_text(json.dumps({"FirstInterstitialShowed": 1, "PrivacySeen": 1, "firstPopNotification": 1, "can_show_notification": 1}))
 env = {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy", "SDL_RENDER_DRIVER": "software", "PATH": "/usr/bin:/bin"}
 proc = subprocess.Popen([game, "--headless", "--control", "--seed", "7", "--data-dir", str(work)], env=env,
                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)

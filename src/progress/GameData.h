@@ -10,8 +10,9 @@
 // One record per process (Shared()): created from its built-in asset, then
 // enabled, so its handlers pay for hints and freezes and collect hidden words
 // in every scene. Its saved form is "gamedata.json" (GameDataUtility), one
-// key per saved field in the order of GameDataKeys(); the wheel spins are
-// held only for the process.
+// key per saved field in the order of GameDataKeys() (free hints, freezes and
+// the arcade best included); the wheel's spins live in the preferences with
+// the day they belong to.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -43,7 +43,6 @@ void WinPopupManager::Awake() {
 
 void WinPopupManager::OnDestroy() {
     for (engine::Tween& tween : tweens_) tween.Kill();
-    subscriptions_.Clear();
     beforeCredit_.Reset();
     transferDone_.Reset();
     Popup::OnDestroy();
@@ -62,11 +61,19 @@ void WinPopupManager::Save() const {
 }
 
 void WinPopupManager::Start() {
+    // The star runs and the buttons are parts of this popup and go with it
+    // (children first): their events hold weak handles and are never left.
+    const engine::Ref<WinPopupManager> self(this);
+    const auto on = [self](void (WinPopupManager::*handler)()) {
+        return [self, handler] {
+            if (WinPopupManager* popup = self.Get()) (popup->*handler)();
+        };
+    };
     if (WinPopUpStarsAnimationManager* run = stars.Get()) {
-        subscriptions_.Add(run->StarDidPop, [this] { OnStarPopped(); });
-        subscriptions_.Add(run->StarDidMoveToDestination, [this] { OnStarArrived(); });
-        subscriptions_.Add(run->DidLoadStarbarCompleted, [this] { OnBarFilled(); });
-        subscriptions_.Add(run->FullAnimationCompleted, [this] { OnRunDone(); });
+        run->StarDidPop.Subscribe(on(&WinPopupManager::OnStarPopped));
+        run->StarDidMoveToDestination.Subscribe(on(&WinPopupManager::OnStarArrived));
+        run->DidLoadStarbarCompleted.Subscribe(on(&WinPopupManager::OnBarFilled));
+        run->FullAnimationCompleted.Subscribe(on(&WinPopupManager::OnRunDone));
     }
     if (CoinPileManager* pile = coinPile.Get()) {
         if (CoinPileCoinsAnimation* coins = pile->Coins()) {
@@ -74,17 +81,9 @@ void WinPopupManager::Start() {
             transferDone_ = coins->Listen(coins->CoinTransferAnimationCompleted, [this] { Restore(); });
         }
     }
-    if (engine::Button* collect = getCoinsButton.Get()) {
-        const engine::Ref<WinPopupManager> self(this);
-        subscriptions_.Add(collect->onClick, [self] {
-            if (WinPopupManager* popup = self.Get()) popup->CollectGiftPressed();
-        });
-    }
+    if (engine::Button* collect = getCoinsButton.Get()) collect->onClick.Subscribe(on(&WinPopupManager::CollectGiftPressed));
     if (engine::Button* next = nextButton.Get()) {
-        const engine::Ref<WinPopupManager> self(this);
-        subscriptions_.Add(next->onClick, [self] {
-            if (WinPopupManager* popup = self.Get()) popup->NextPressed();
-        });
+        next->onClick.Subscribe(on(&WinPopupManager::NextPressed));
         SetScale(&next->gameObject(), 0);
     }
 

@@ -115,7 +115,6 @@ private:
     std::int32_t giftsCredited_ = 0;
     std::int32_t shownStars_ = 0;
     std::vector<engine::Tween> tweens_;
-    engine::Subscriptions subscriptions_;
     CoinPileCoinsAnimation::Listener beforeCredit_;
     CoinPileCoinsAnimation::Listener transferDone_;
 };

@@ -79,7 +79,7 @@ void AttachLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play, 
     starLabel.playContext = context;
 
     // The background the player's progress calls for, over the layout's backdrop.
-    variant.addBackground(*o.background);
+    if (variant.addBackground) variant.addBackground(*o.background);
 
     // Stars fly from the found word to the counter's star, which bursts as they land.
     engine::GameObject* counterIcon = o.starCounter->FindChild(names::Icon);
@@ -92,8 +92,9 @@ void AttachLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play, 
 
     // The controller after everything that must judge a release before it.
     engine::GameObject& managers = *o.managers;
-    managers.AddComponent<GameManager>().playContext = context;
-    variant.addKeeper(managers).playContext = context;
+    (variant.addController ? variant.addController(managers) : managers.AddComponent<GameManager>()).playContext =
+        context;
+    if (variant.addKeeper) variant.addKeeper(managers).playContext = context;
     auto& ending = managers.AddComponent<EndOfTheLevelAnimationManager>();
     ending.playContext = context;
     ending.starAnimationManager = &stars;
@@ -101,7 +102,8 @@ void AttachLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play, 
     sounds.playContext = context;
     sounds.starAnimationManager = &stars;
     managers.AddComponent<VibrationManager>();
-    variant.addAnalytics(managers).playContext = context;
+    (variant.addAnalytics ? variant.addAnalytics(managers) : managers.AddComponent<GameSceneAnalyticsManager>())
+        .playContext = context;
     auto& opening = managers.AddComponent<OpeniningAnimation>();
     for (engine::GameObject* popIn : {o.topBar, o.title, o.gridPanel, o.wordListPanel})
         if (popIn) opening.objectsToPopIn.emplace_back(popIn);
@@ -113,13 +115,17 @@ void AttachLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play, 
 
     // The word list after the grid, then its crosser, then the restore of a
     // resumed level's finds (each needs the one before it at Start).
-    auto& words = o.wordList->AddComponent<WordsDisplayer>();
-    words.playContext = context;
-    for (engine::GameObject* row : o.wordRows) words.lines.emplace_back(row);
-    auto& crosser = managers.AddComponent<WordCrosserManager>();
-    auto& restore = managers.AddComponent<GridWordsRestored>();
-    restore.playContext = context;
-    restore.wordCrosser = &crosser;
+    if (variant.addWordList) {
+        variant.addWordList(o, play);
+    } else {
+        auto& words = o.wordList->AddComponent<WordsDisplayer>();
+        words.playContext = context;
+        for (engine::GameObject* row : o.wordRows) words.lines.emplace_back(row);
+        auto& crosser = managers.AddComponent<WordCrosserManager>();
+        auto& restore = managers.AddComponent<GridWordsRestored>();
+        restore.playContext = context;
+        restore.wordCrosser = &crosser;
+    }
 
     // Advertising: pacing at the scene's start, the banner after the opening
     // (beside the space measure it reads), the ads notice's answer, coins for an ad.

@@ -9,6 +9,7 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+class GameManager;
 class InGameDataManager;
 class GameSceneAnalyticsManager;
 struct GameSceneObjects;
@@ -17,11 +18,16 @@ struct PlayContext;
 // What a scene of another mode puts in place of the classic level's parts:
 // the background chooser on the background object, the progress keeper on
 // the managers (added where the classic keeper goes, so the order of the
-// handlers stays the same), and the analytics reporter.
+// handlers stays the same), and the analytics reporter. Left empty: no
+// background chooser, no keeper, the plain reporter, the plain GameManager
+// as controller, and the full word list with its crosser and the restore of
+// a resumed level's finds.
 struct LevelVariant {
     std::function<void(engine::GameObject& background)> addBackground;
     std::function<InGameDataManager&(engine::GameObject& managers)> addKeeper;
     std::function<GameSceneAnalyticsManager&(engine::GameObject& managers)> addAnalytics;
+    std::function<GameManager&(engine::GameObject& managers)> addController = nullptr;
+    std::function<void(GameSceneObjects& objects, const std::shared_ptr<PlayContext>& play)> addWordList = nullptr;
 };
 
 // Runs before the layout is built: the level is in place before anything wakes.

@@ -49,7 +49,7 @@ namespace {
 using engine::TextAnchor;
 using namespace popuplook;
 
-constexpr engine::Vec2 kCardSize{920, 250};
+constexpr engine::Vec2 kCardSize{920, 240};
 constexpr engine::Color kArcade{0.98f, 0.55f, 0.25f, 1};
 constexpr engine::Color kClassic{0.42f, 0.33f, 0.86f, 1};
 constexpr engine::Color kMatch{0.16f, 0.67f, 0.60f, 1};
@@ -141,23 +141,23 @@ void BuildTopBar(engine::GameObject& safeArea) {
 }
 
 void BuildTitle(engine::GameObject& safeArea) {
-    engine::GameObject& logo = scenelook::Pinned(safeArea, "Logo", {0.5f, 1}, {0, -210}, {220, 220});
+    engine::GameObject& logo = scenelook::Pinned(safeArea, "Logo", {0.5f, 1}, {0, -175}, {180, 180});
     Disc(logo, kAccent);
     engine::GameObject& glyph = logo.AddChild("Icon");
     Fill(glyph);
-    popuplook::Text(glyph, "L", 140, engine::Color::White(), TextAnchor::MiddleCenter, true);
-    engine::GameObject& name = scenelook::Pinned(safeArea, "Title", {0.5f, 1}, {0, -450}, {1000, 130});
-    popuplook::Text(name, "Letterloom", 110, kInk, TextAnchor::MiddleCenter, true).SetWrap(false);
-    engine::GameObject& tagline = scenelook::Pinned(safeArea, "Tagline", {0.5f, 1}, {0, -575}, {1000, 60});
+    popuplook::Text(glyph, "L", 116, engine::Color::White(), TextAnchor::MiddleCenter, true);
+    engine::GameObject& name = scenelook::Pinned(safeArea, "Title", {0.5f, 1}, {0, -372}, {1000, 120});
+    popuplook::Text(name, "Letterloom", 100, kInk, TextAnchor::MiddleCenter, true).SetWrap(false);
+    engine::GameObject& tagline = scenelook::Pinned(safeArea, "Tagline", {0.5f, 1}, {0, -482}, {1000, 60});
     popuplook::Text(tagline, Text(LocalisationKeys::Home::HOME_TAGLINE), 40, scenelook::kMuted, TextAnchor::MiddleCenter,
                     false)
         .SetWrap(false);
 }
 
 void BuildModes(engine::GameObject& safeArea) {
-    engine::GameObject& modes = scenelook::Pinned(safeArea, "Modes", {0.5f, 1}, {0, -690}, {kCardSize.x, 4 * kCardSize.y + 3 * 34});
+    engine::GameObject& modes = scenelook::Pinned(safeArea, "Modes", {0.5f, 1}, {0, -575}, {kCardSize.x, 4 * kCardSize.y + 3 * 30});
     auto& layout = modes.AddComponent<engine::VerticalLayoutGroup>();
-    layout.spacing = 34;
+    layout.spacing = 30;
     layout.childAlignment = TextAnchor::UpperCenter;
     layout.childForceExpandWidth = false;
     layout.childForceExpandHeight = false;
@@ -215,7 +215,7 @@ void BuildWheelEntry(engine::GameObject& extras) {
 }
 
 void BuildExtras(engine::GameObject& safeArea) {
-    engine::GameObject& extras = scenelook::BottomBand(safeArea, "Extras", 50, 190, 60);
+    engine::GameObject& extras = scenelook::BottomBand(safeArea, "Extras", 36, 190, 60);
     auto& layout = extras.AddComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 60;
     layout.childAlignment = TextAnchor::MiddleCenter;

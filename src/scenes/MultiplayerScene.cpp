@@ -158,7 +158,7 @@ void AttachMatch(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) 
     if (o.wordListPanel) banner.wordListPanel = &o.wordListPanel->transform();
     if (engine::GameObject* area = o.safeArea ? o.safeArea->FindChild(names::GridArea) : nullptr)
         banner.tableArea = &area->transform();
-    AttachRoutersAndQuestions(managers, back, *play);
+    AttachRoutersAndQuestions(managers, back, *play, false);
 }
 
 }  // namespace

@@ -15,18 +15,15 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SvgLibrary.h"
 #include "engine/ui/Image.h"
-#include "play/GridWordsRestored.h"
 #include "play/PlayContext.h"
 #include "play/PlayContextBuilder.h"
 #include "play/TutorialHand.h"
 #include "play/TutorialManager.h"
 #include "play/TutorialSceneInitializer.h"
-#include "play/WordCrosserManager.h"
-#include "play/WordsDisplayer.h"
 #include "play/modes/TutorialPlayMode.h"
 #include "progress/Constants.h"
 #include "scenes/GameScene.h"
-#include "scenes/PlaySceneShared.h"
+#include "scenes/GameSceneLevel.h"
 
 namespace {
 
@@ -45,18 +42,14 @@ void RegisterHandSprite() {
 
 void AttachTutorialLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) {
     const std::shared_ptr<const PlayContext> context = play;
-    AttachBeforeController(o, play);
-    engine::GameObject& managers = *o.managers;
-    managers.AddComponent<TutorialManager>().playContext = context;
-    AttachAfterController(o, play);
-
-    auto& words = o.wordList->AddComponent<WordsDisplayer>();
-    words.playContext = context;
-    for (engine::GameObject* row : o.wordRows) words.lines.emplace_back(row);
-    auto& crosser = managers.AddComponent<WordCrosserManager>();
-    auto& restore = managers.AddComponent<GridWordsRestored>();
-    restore.playContext = context;
-    restore.wordCrosser = &crosser;
+    AttachLevel(o, play,
+                {.addBackground = {},
+                 .addKeeper = {},
+                 .addAnalytics = {},
+                 .addController = [](engine::GameObject& managers) -> GameManager& {
+                     return managers.AddComponent<TutorialManager>();
+                 },
+                 .addWordList = {}});
 
     RegisterHandSprite();
     engine::GameObject& hand = o.effects->AddChild("TutorialHand");

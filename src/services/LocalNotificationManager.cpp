@@ -18,7 +18,7 @@ std::unique_ptr<LocalNotificationPlatform>& CurrentPlatform() {
     return platform;
 }
 
-// The spec'd channel identifier, settled on first use.
+// The channel's identifier, settled on first use (the product name added).
 std::string& ChannelIdStorage() {
     static std::string id = LocalNotificationManager::kDefaultChannelId;
     return id;

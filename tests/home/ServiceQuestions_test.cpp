@@ -211,6 +211,25 @@ TEST(RatingQuestionInTheArcade, AsksOnceAtMost) {
     EXPECT_TRUE(game.OpenedAddresses().empty());
 }
 
+// The match's opponent does not wait for a popup: no question interrupts a match.
+TEST(ServiceQuestionsInAMatch, AreNotAsked) {
+    HomeSceneFixture game({}, [] {
+        GameData::Shared().Classic().SetLevelsCompleted(5);
+        auto& prefs = engine::Preferences::Shared();
+        prefs.SetInt(Keys::SHOWED_NOTIFICATION_POPUP_FIRST_TIME, 1);  // a later day: the second reminder question
+        prefs.SetInt(Keys::FIRST_INTERSTITIAL_SHOWED, 1);
+    });
+    game.Open("GameScene");
+    game.Advance(1.5);
+    ASSERT_EQ(game.OpenPopups(), 2u) << "a level asks both";
+    game.Open("MultiplayerScene");
+    game.Advance(1.5);
+    for (Popup* popup : PopupManager::Instance().activePopups()) {
+        EXPECT_NE(popup->gameObject().Name(), "PopupRating");
+        EXPECT_NE(popup->gameObject().Name(), "PopupPushN");
+    }
+}
+
 // --- privacy ---
 
 TEST(PrivacyNotice, ShownOnTheHomeScreenUntilConfirmed) {

@@ -17,6 +17,8 @@
 #include "play/modes/ClassicPlayMode.h"
 #include "play/modes/MatchPlayMode.h"
 #include "play/modes/TutorialPlayMode.h"
+#include "progress/Category.h"
+#include "progress/GameData.h"
 #include "settings/ConstantsPlayerPrefs.h"
 #include "settings/PelmorUtility.h"
 #include "ui/animations/Transition.h"
@@ -174,6 +176,44 @@ TEST_F(ControllerTest, WinPopupShowsTheStarsAndItsNextButtonGoesOn) {
                     std::string(c.scene) != "GameArcadeScene")
             << what << ": the first completed run is remembered";
     }
+}
+
+TEST_F(ControllerTest, AFinishedCategoryShowsItsMessageInsteadOfAnotherLevel) {
+    Category category("Animals");
+    category.SetGameLevelsNames({"Level_1", "Level_2", "Level_3"});
+    GameData::Shared().Modes().SetCurrentSelectedCategory(&category);
+    struct Case {
+        std::int32_t completed;
+        bool finished;
+    };
+    for (const Case& c : {Case{2, false}, Case{3, true}}) {
+        const std::string what = std::to_string(c.completed) + " of 3 completed";
+        category.SetNumbersOfLevelCompleted(c.completed);
+        category.SetCurrentLevelIndex(c.completed);
+        Play(FarmLevel(), "GameCategoryScene");
+        PopupManager::Instance().OpenPopup(GamePopups::POPUP_WIN, {.animation = Animation::PushIn, .duration = 0.8f});
+        Seconds(4);
+        engine::GameObject& win = PopupManager::Instance().CurrentActivePopup()->gameObject();
+        engine::GameObject* subtitle = win.FindInDescendants("Subtitle");
+        ASSERT_NE(subtitle, nullptr);
+        EXPECT_EQ(subtitle->GetComponent<engine::Label>()->text(), "Level " + std::to_string(c.completed) + " complete!")
+            << what << ": the category's level";
+        engine::GameObject* next = win.FindInDescendants("ButtonNext");
+        ASSERT_NE(next, nullptr) << what;
+        next->GetComponent<engine::Button>()->Press();
+        if (!c.finished) {
+            ExpectTransition("GameCategoryScene", 2.0, what);
+            continue;
+        }
+        Seconds(1);
+        EXPECT_EQ(Transition::canvasObject.Get(), nullptr) << what << ": no scene change";
+        EXPECT_EQ(OpenPopupName(), "PopupGenericSingleButton") << what;
+        Popup* message = PopupManager::Instance().CurrentActivePopup();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->TagGeneric(), "CategoryCompleted");
+        EXPECT_EQ(PopupManager::Instance().activePopups().size(), 1u) << "the win popup went";
+    }
+    GameData::Shared().Modes().SetCurrentSelectedCategory(nullptr);
 }
 
 // A scene registered with a mode is played that way under any name: here

@@ -9,7 +9,9 @@
 
 #include "GameSceneFixture.h"
 #include "ads/network/TestAdCard.h"
+#include "ads/PelmorInterstitialPoolEvents.h"
 #include "engine/ui/Image.h"
+#include "events/EventManager.h"
 #include "progress/GameDataUtility.h"
 #include "play/arcade/ArcadeWordDisplayer.h"
 #include "play/arcade/ButtonTimerBehaviour.h"
@@ -42,13 +44,11 @@ int LetterCount(const std::vector<LevelWord>& words) {
                            [](int n, const LevelWord& w) { return n + static_cast<int>(w.LetterCount()); });
 }
 
-// A fresh run, the ads notice already answered (it would pause the countdown).
+// A fresh run, the ads notice and the reminders question answered already
+// (either would pause the countdown).
 void StartRun() {
     ArcadeGameData::Shared().Reset();
-    engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::FIRST_INTERSTITIAL_SHOWED, 1);
-    // The reminder question, asked in the arcade the first time, was answered before.
-    engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::SHOWED_NOTIFICATION_POPUP_FIRST_TIME, 1);
-    engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::CANT_SHOW_NOTIFICATION, 1);
+    AnswerOpeningQuestions();
 }
 
 struct ArcadeLevelCase {
@@ -92,6 +92,12 @@ TEST(ArcadeRun, ThreeLevelsGrowOneTargetAtATimeWithTheStarsCarried) {
                 EXPECT_TRUE(timer->running);
             } else {
                 EXPECT_FALSE(timer->running) << "stopped with the level complete";
+                // A freeze now would stop nothing: none is taken.
+                GameData::Shared().Wallet().SetNumberOfFreezeHints(1);
+                auto* freeze = game.Find(std::string(kCountdown) + "/FreezeButton")->GetComponent<FreezeButton>();
+                EXPECT_FALSE(freeze->HelpButtonPressed());
+                EXPECT_EQ(GameData::Shared().Wallet().NumberOfFreezeHints(), 1);
+                GameData::Shared().Wallet().SetNumberOfFreezeHints(0);
             }
         }
         stars += LetterCount(words);
@@ -109,6 +115,18 @@ TEST(ArcadeRun, ThreeLevelsGrowOneTargetAtATimeWithTheStarsCarried) {
 void CompleteLevel(GameSceneFixture& game) {
     for (const LevelWord& word : game.ListedWords()) game.Drag(word);
     game.Advance(6.0 + kOpeningSeconds);
+}
+
+TEST(ArcadeRun, FindingAnotherWordThanTheTargetNeverShowsAFoundWord) {
+    GameSceneFixture game(GameSceneFixture::InScene{Constants::ARCADE_SCENE}, [] { StartRun(); });
+    const std::vector<LevelWord> words = game.ListedWords();
+    ASSERT_GE(words.size(), 3u);
+    ASSERT_EQ(Target()->shownWord(), words[0].Word);
+    game.Drag(words[1]);
+    EXPECT_EQ(Target()->shownWord(), words[0].Word) << "the first word left is still the one to find";
+    EXPECT_NEAR(Countdown()->deltaTime, 30.0f, 0.05f) << "any find refills the countdown";
+    game.Drag(words[0]);
+    EXPECT_EQ(Target()->shownWord(), words[2].Word) << "the found second word is skipped";
 }
 
 TEST(ArcadeRun, ATimeOutOffersOneContinueByAdAndTheSecondEndsTheRunWithItsBestSaved) {
@@ -135,16 +153,11 @@ TEST(ArcadeRun, ATimeOutOffersOneContinueByAdAndTheSecondEndsTheRunWithItsBestSa
 
     engine::GameObject* more = InTopPopup("ButtonContinue");
     ASSERT_NE(more, nullptr);
-    game.Tap(*more);
-    game.Tap(*more);  // a second tap while the ad opens changes nothing
-    game.Frames(2);
-    TestAdCard* card = network->ShownCard();
-    ASSERT_NE(card, nullptr) << "the continue shows a rewarded ad";
-    game.Advance(network->timing().countdownSeconds + 0.2);
-    card = network->ShownCard();
-    ASSERT_NE(card, nullptr);
-    card->Close();
+    int continues = 0;
+    engine::Subscription counting(EventManager::UserdDidWatchAdToContinue, [&] { ++continues; });
+    WatchAdFrom(game, *network, *more);
     game.Advance(1.5);
+    EXPECT_EQ(continues, 1);
     EXPECT_EQ(game.TopPopupName(), "") << "the reward closes the popup";
     EXPECT_FALSE(timer->timedOut());
     EXPECT_TRUE(timer->running);
@@ -228,6 +241,64 @@ TEST(ArcadeRun, AFreezeStopsTheCountdownUntilTheNextFindAndIsTakenOnlyWhileItRun
     EXPECT_FALSE(timer->IsCountingDown());
     EXPECT_FALSE(freeze->GetComponent<FreezeButton>()->HelpButtonPressed());
     EXPECT_EQ(GameData::Shared().Wallet().NumberOfFreezeHints(), 1);
+}
+
+TEST(ArcadeRun, PopupsAndInterstitialsPauseTheCountdownAndTheBackKeyAsksBeforeLeaving) {
+    GameSceneFixture game(GameSceneFixture::InScene{Constants::ARCADE_SCENE}, [] { StartRun(); });
+    ButtonTimerBehaviour* timer = Countdown();
+    ASSERT_NE(timer, nullptr);
+    game.Advance(2.0);
+
+    // An interstitial on screen holds the time; its close lets it run on.
+    PelmorInterstitialPoolEvents::OnInterstitialBannerOpened.Raise();
+    const float atAd = timer->deltaTime;
+    game.Advance(40.0);
+    EXPECT_FLOAT_EQ(timer->deltaTime, atAd);
+    PelmorInterstitialPoolEvents::OnInterstitialBannerClosedEvent.Raise();
+    game.Advance(1.0);
+    EXPECT_LT(timer->deltaTime, atAd - 0.5f);
+
+    // The back key asks before leaving; the time holds under the question.
+    engine::Input::InjectBack();
+    game.Advance(1.0);
+    ASSERT_EQ(game.TopPopupName(), "PopupGeneric");
+    EXPECT_EQ(game.TopPopup()->TagGeneric(), "PopupBackHome");
+    const float atQuestion = timer->deltaTime;
+    game.Advance(40.0);
+    EXPECT_FLOAT_EQ(timer->deltaTime, atQuestion);
+    // Staying in the level (the back key closes the question) lets it run again.
+    engine::Input::InjectBack();
+    game.Advance(1.5);
+    EXPECT_EQ(game.TopPopupName(), "");
+    EXPECT_TRUE(timer->running);
+    EXPECT_LT(timer->deltaTime, atQuestion - 0.3f);
+}
+
+TEST(ArcadeRun, TheHomeArcadeButtonOpensTheTutorialFirstThenARunFromLevelOne) {
+    struct Case {
+        bool tutorialDone;
+        const char* scene;
+    };
+    for (const Case& c : {Case{false, Constants::TUTORIAL_SCENE}, Case{true, Constants::ARCADE_SCENE}}) {
+        SCOPED_TRACE(c.scene);
+        GameSceneFixture game(GameSceneFixture::InScene{Constants::HOME_SCENE}, [&] {
+            AnswerOpeningQuestions();
+            engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
+            engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::TUTORIAL_COMPLETED, c.tutorialDone ? 1 : 0);
+        });
+        EXPECT_EQ(ArcadeGameData::Shared().currentLevelNumber, 1) << "the home screen starts runs afresh";
+        ArcadeGameData::Shared().currentLevelNumber = 5;
+        engine::GameObject* button = engine::GameObject::Find("ArcadeButton");
+        ASSERT_NE(button, nullptr);
+        game.Tap(*button);
+        game.Advance(2.5);
+        EXPECT_EQ(game.ActiveScene(), c.scene);
+        if (c.tutorialDone) {
+            EXPECT_EQ(ArcadeGameData::Shared().currentLevelNumber, 1);
+            ASSERT_TRUE(GameplayData::Shared().Table.has_value());
+            EXPECT_EQ(GameplayData::Shared().Table->Rows(), 7);
+        }
+    }
 }
 
 TEST(ArcadeRun, NoFreezeBeforeTheCountdownStartsNorWithoutCoins) {

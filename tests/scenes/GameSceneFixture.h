@@ -45,6 +45,7 @@
 #include "puzzle/LevelWord.h"
 #include "rewards/WinPopupManager.h"
 #include "scenes/Scenes.h"
+#include "settings/ConstantsPlayerPrefs.h"
 #include "support/GridTestScene.h"
 #include "support/TempFolder.h"
 #include "ui/popups/GenericMessageBox.h"
@@ -81,6 +82,15 @@ inline std::shared_ptr<TestAdNetwork> NetworkWithARewardedAd(int ads = 1) {
     return network;
 }
 
+// The questions a game scene may ask as it opens (the ads notice, the
+// reminders) count as answered, so nothing covers the level or pauses it.
+inline void AnswerOpeningQuestions() {
+    engine::Preferences& prefs = engine::Preferences::Shared();
+    prefs.SetInt(ConstantsPlayerPrefs::FIRST_INTERSTITIAL_SHOWED, 1);
+    prefs.SetInt(ConstantsPlayerPrefs::SHOWED_NOTIFICATION_POPUP_FIRST_TIME, 1);
+    prefs.SetInt(ConstantsPlayerPrefs::CANT_SHOW_NOTIFICATION, 1);
+}
+
 // A descendant of the top popup, by name.
 inline engine::GameObject* InTopPopup(const char* name) {
     Popup* popup = PopupManager::IsCreated() ? PopupManager::Instance().CurrentActivePopup() : nullptr;
@@ -90,15 +100,22 @@ inline engine::GameObject* InTopPopup(const char* name) {
 // Taps `button`, watches the rewarded ad it shows to its end and closes it.
 template <typename Fixture>
 inline void WatchAdFrom(Fixture& game, TestAdNetwork& network, engine::GameObject& button) {
+    // The network answers on its own thread: each frame waits for it first.
+    const auto settle = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            network.WaitIdle();
+            game.Frames(1);
+        }
+    };
     game.Tap(button);
-    game.Frames(2);
+    settle(3);
     TestAdCard* card = network.ShownCard();
     ASSERT_NE(card, nullptr) << "no ad on screen";
     game.Advance(network.timing().countdownSeconds + 0.2);
     card = network.ShownCard();
     ASSERT_NE(card, nullptr);
     card->Close();
-    game.Frames(3);
+    settle(6);
 }
 
 class GameSceneFixture {

@@ -94,7 +94,7 @@ TEST(Tutorial, TheHandHidesWhileDraggingAndGoesWithTheFirstFind) {
 TEST(Tutorial, CompletingItMarksItDoneOnceAndTheArcadeStartsAtLevelTwoWithItsStars) {
     GameSceneFixture game(GameSceneFixture::InScene{Constants::TUTORIAL_SCENE}, [] {
         ArcadeGameData::Shared().Reset();
-        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::FIRST_INTERSTITIAL_SHOWED, 1);
+        AnswerOpeningQuestions();
     });
     const std::string classicLevel = GameData::Shared().Classic().currentLevelName();
     int stars = 0;

@@ -107,9 +107,12 @@ TEST(WinPopup, AFullBarGivesTheGiftThroughTheCoinFlightDoubledByAnAd) {
     engine::GameObject* doubleCoins = InTopPopup("ButtonDoubleCoins");
     ASSERT_NE(doubleCoins, nullptr);
     WatchAdFrom(game, *network, *doubleCoins);
-    ASSERT_NE(Win(), nullptr);
-    EXPECT_TRUE(Win()->userDoubledTheReward());
+    ASSERT_NE(Win(), nullptr) << game.TopPopupName();
+    EXPECT_TRUE(Win()->userDoubledTheReward()) << WinPopupManager::StateName(Win()->state());
     EXPECT_EQ(InTopPopup("ButtonDoubleCoins"), nullptr) << "used once";
+    EXPECT_EQ(LabelIn("CoinsGained"),
+              "+ " + std::to_string(2 * GameData::Shared().Economy().NumberOfcoinsInsideTheEndOfTheLevelGift))
+        << "the pile shows the doubled gift";
 
     engine::GameObject* collect = InTopPopup("ButtonGetCoins");
     ASSERT_NE(collect, nullptr);
@@ -187,7 +190,7 @@ TEST(WinPopup, ADoublingThatLandsAfterTheCreditPaysTheExtraCoinsAndSaves) {
 TEST(WinPopup, TheArcadeRunsEndShowsTheRunsLevelInTheSubtitle) {
     TargetKeeper target;
     GameSceneFixture game(GameSceneFixture::InScene{Constants::ARCADE_SCENE}, [] {
-        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::FIRST_INTERSTITIAL_SHOWED, 1);
+        AnswerOpeningQuestions();
     });
     EventManager::CallUserDidGameOverOnOrcadeMode();
     PlayMode::OpenWinPopup();

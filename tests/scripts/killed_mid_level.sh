@@ -132,7 +132,7 @@ try:
                     gift = game.tree(f"{CARD}/GiftView")
                     collect = next(c for c in gift["children"] if c["name"] == "ButtonGetCoins")
                     if "scale" not in gift and collect.get("interactable"):
-                        game.send(f"tap @{CARD}/GiftView/ButtonGetCoins")
+                        game.answer(f"tap @{CARD}/GiftView/ButtonGetCoins")
                 game.send(f"tap {NEXT}")
                 game.send("seconds 2.5")
                 if game.answer(f"tap {ADS_NOTICE}"):
@@ -185,6 +185,15 @@ try:
     # Quitting writes everything before the process ends, however recent.
     game = Game()
     game.send("frames 70")
+    # A question the relaunch opens (the rating prompt at some level counts) is
+    # answered first; looked up in the panel, since a failed tap would make the
+    # session's exit status fail.
+    game.send("seconds 1")
+    canvas = game.send("dump Canvas")["tree"]
+    panel = next((child for child in canvas.get("children", []) if child["name"] == "PopupPanel"), {})
+    if any(child["name"] == "PopupRating" for child in panel.get("children", [])):
+        game.send(f"tap {RATING_NOT_NOW}")
+        game.send("seconds 1")
     level = game.level()
     todo = [w for w in level[KEY("Words")] if w[KEY("Availability")] != 0 and w[KEY("Word")] not in words_found(level)]
     coordinates = todo[0][KEY("CoordinatesdInGrid")]

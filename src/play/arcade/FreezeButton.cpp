@@ -21,7 +21,8 @@ void FreezeButton::Start() {
     if (!button) button = gameObject().GetComponent<engine::Button>();
     const engine::Ref<FreezeButton> self(this);
     if (engine::Button* tap = button.Get())
-        click_ = engine::Subscription(tap->onClick, [self] {
+        // The button goes with this object: its event holds only a weak handle.
+        tap->onClick.Subscribe([self] {
             if (FreezeButton* freeze = self.Get()) freeze->HelpButtonPressed();
         });
 }

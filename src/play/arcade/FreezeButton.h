@@ -29,5 +29,4 @@ protected:
 
 private:
     GameData* _gameData = nullptr;
-    engine::Subscription click_;
 };

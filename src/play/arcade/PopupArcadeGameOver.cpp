@@ -20,7 +20,8 @@ void PopupArcadeGameOverCloseButton::Start() {
     if (!button) button = gameObject().GetComponent<engine::Button>();
     const engine::Ref<PopupArcadeGameOverCloseButton> self(this);
     if (engine::Button* tap = button.Get())
-        click_ = engine::Subscription(tap->onClick, [self] {
+        // The button goes with this object: its event holds only a weak handle.
+        tap->onClick.Subscribe([self] {
             if (PopupArcadeGameOverCloseButton* close = self.Get()) close->CloseButtonPressed();
         });
 }

@@ -41,5 +41,4 @@ protected:
 
 private:
     bool pressed_ = false;
-    engine::Subscription click_;
 };

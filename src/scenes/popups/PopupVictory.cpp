@@ -24,6 +24,7 @@
 #include "play/PlayContextBuilder.h"
 #include "play/modes/PlayMode.h"
 #include "progress/ArcadeGameData.h"
+#include "progress/Category.h"
 #include "progress/GameData.h"
 #include "progress/GameplayData.h"
 #include "rewards/CoinPileManager.h"
@@ -65,8 +66,12 @@ std::string Subtitle(const PlayContext& play) {
     if (mode.TitleShowsArcadeLevel())
         return " " + std::to_string(ArcadeGameData::Shared().numbersOfLevelsToShowOnGameoverPopup) + " " +
                LocalisationManager::GetLocalisedText(WIN_POP_SUB_03) + " " + LocalisationManager::GetLocalisedText(WIN_POP_SUB_04);
-    // Completion has advanced the count already: the level just won is one less.
-    const std::int32_t level = GameData::Shared().Classic().LevelsCompleted() - 1;
+    // A category's own level index; otherwise completion has advanced the
+    // count already, so the level just won is one less.
+    const Category* category = GameData::Shared().Modes().currentSelectedCategory();
+    const std::int32_t level = mode.NumberShowsCategoryLevel() && category
+                                   ? category->CurrentLevelIndex()
+                                   : GameData::Shared().Classic().LevelsCompleted() - 1;
     return LocalisationManager::GetLocalisedText(WIN_POP_SUB_01) + " " + std::to_string(level) + " " +
            LocalisationManager::GetLocalisedText(WIN_POP_SUB_02);
 }
