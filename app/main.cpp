@@ -200,7 +200,10 @@ int RunLetterloom(int argc, char** argv) {
     if (window) UseDesktopReminders(options);
     ApplySafeArea(options);
     // Headless runs have no audio device; sounds still take their time, silently.
-    engine::AudioDevice::Instance().Open({.mute = app.Headless() || options.Has("mute")});
+    // A window's device opens on a thread of its own: the drivers' start is
+    // no part of the wait for the first frame.
+    engine::AudioDevice::Instance().OpenInBackground({.mute = app.Headless() || options.Has("mute")});
+    app.AddSystem(engine::FramePhase::Input, "audio device", [] { engine::AudioDevice::Instance().Update(); });
 
     engine::LaunchSteps::Add("launch sequence", GameStartUpConfiguration::GameStartUpInitialization);
     engine::LaunchSteps::Add("advertising start-up", AdMobInitialization::AdMobInitializer);

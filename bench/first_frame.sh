@@ -4,6 +4,9 @@
 # folder, under a private Xvfb, pinned to one core, for OpenGL (llvmpipe) and
 # the software renderer.
 #   bench/first_frame.sh [letterloom binary] [runs] [core]
+# KEEP_DATA=1 keeps one data folder for all the runs of a kind (a launch after
+# the first: what the earlier launch cached is there); by default each run
+# starts in an empty one (the first launch after installing).
 set -euo pipefail
 binary=${1:-$(dirname "$0")/../build/release/app/letterloom}
 runs=${2:-9}
@@ -13,11 +16,18 @@ Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 sleep 0.5
-python3 - "$binary" "$runs" "$core" "$display" <<'PY'
-import os, statistics, subprocess, sys, tempfile, time
-binary, runs, core, display = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+python3 - "$binary" "$runs" "$core" "$display" "${KEEP_DATA:-0}" <<'PY'
+import contextlib, os, statistics, subprocess, sys, tempfile, time
+binary, runs, core, display, keep = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5] == "1"
+kept = {}
+def folder(kind):
+    if not keep:
+        return tempfile.TemporaryDirectory()
+    if kind not in kept:
+        kept[kind] = tempfile.TemporaryDirectory()
+    return contextlib.nullcontext(kept[kind].name)
 def once(extra_env, args):
-    with tempfile.TemporaryDirectory() as data:
+    with folder(str(sorted(extra_env.items())) + str(args)) as data:
         env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", **extra_env)
         env.pop("SDL_AUDIODRIVER", None)
         start = time.time_ns()

@@ -22,6 +22,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Resources.h"
+#include "progress/GameplayData.h"
 
 namespace {
 
@@ -113,6 +114,33 @@ void BM_WordSetsFile(benchmark::State& state) {
     }
     TimeTables(state, sets, static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
 }
+
+// The level a caller builds from the dictionary (GameplayData): words drawn,
+// and a word the table cannot hold swapped for another of the same range.
+void BM_FromDictionary(benchmark::State& state) {
+    static const std::vector<std::string> dictionary = DictionaryWords();
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    engine::Random random(11);
+    const auto rows = static_cast<std::int32_t>(state.range(0)), columns = static_cast<std::int32_t>(state.range(1));
+    const auto words = static_cast<std::int32_t>(state.range(2)), longest = static_cast<std::int32_t>(state.range(3));
+    std::vector<double> micros;
+    std::size_t complete = 0;
+    for (auto _ : state) {
+        GameplayData level;
+        const auto start = std::chrono::steady_clock::now();
+        level.GenerateRandomLevel(rows, columns, longest, words, dictionary, random);
+        const auto stop = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        complete += level.Words.size() == static_cast<std::size_t>(words);
+    }
+    std::ranges::sort(micros);
+    auto percentile = [&](double p) { return micros[std::min(micros.size() - 1, static_cast<std::size_t>(p * micros.size()))]; };
+    state.counters["median_us"] = percentile(0.5);
+    state.counters["p99_us"] = percentile(0.99);
+    state.counters["all_placed"] = static_cast<double>(complete) / static_cast<double>(micros.size());
+}
+BENCHMARK(BM_FromDictionary)->Args({6, 6, 8, 5})->Args({10, 10, 20, 6})
+    ->ArgNames({"rows", "cols", "words", "len"})->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // rows, columns, words, longest word
 // The arcade's first and last shapes, the match, and two dense tables that

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioProbe.h"
@@ -72,41 +73,118 @@ bool AudioDevice::TryOpenMixer() {
     return true;
 }
 
-AudioMode AudioDevice::Open(AudioOptions options) {
-    if (open_) return mode_;
+struct AudioDevice::BackgroundOpening {
+    std::mutex mutex;
+    bool done = false;  // guarded by mutex, like result
+    Opened result;
+    // An SDL thread, not std::thread: SDL frees the error text it keeps per
+    // thread only for threads it started.
+    SDL_Thread* thread = nullptr;
+
+    static int Run(void* self) {
+        auto* state = static_cast<BackgroundOpening*>(self);
+        Opened result = OpenMixer();
+        std::lock_guard lock(state->mutex);
+        state->result = std::move(result);
+        state->done = true;
+        return 0;
+    }
+};
+
+AudioDevice::Opened AudioDevice::OpenMixer() {
+    Opened opened;
+    // No card and no server: the default drivers would only fail, slowly.
+    const bool tryDevice = audio::MayHaveSoundOutput(audio::CurrentProbeInputs());
+    if (!tryDevice) Log::Info("audio: no sound card or server found; using the dummy driver");
+    opened.mixer = tryDevice && TryOpenMixer();
+    if (!opened.mixer) {
+        // No usable device (or SDL_AUDIODRIVER names a missing one): mix into nothing.
+        opened.overrodeDriver = SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        opened.mixer = TryOpenMixer();
+    }
+    if (!opened.mixer) return opened;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    opened.driver = driver ? driver : "";
+    opened.mixInitFlags = Mix_Init(MIX_INIT_OGG);
+    if (!(opened.mixInitFlags & MIX_INIT_OGG)) Log::Debug(std::string("audio: no Ogg decoder: ") + Mix_GetError());
+    Mix_AllocateChannels(kChannels);
+    Mix_ChannelFinished(&OnChannelFinished);
+    return opened;
+}
+
+bool AudioDevice::Begin(const AudioOptions& options) {
+    if (open_ || opening_) return false;
     StopAll();
     AudioClip::ReleaseAll();  // clips read while silent get decoded from now on
     open_ = true;
     mode_ = AudioMode::Silent;
     if (options.mute) {
         Log::Info("audio: muted, running silent");
-        return mode_;
+        return false;
     }
-    // No card and no server: the default drivers would only fail, slowly.
-    const bool tryDevice = audio::MayHaveSoundOutput(audio::CurrentProbeInputs());
-    if (!tryDevice) Log::Info("audio: no sound card or server found; using the dummy driver");
-    bool opened = tryDevice && TryOpenMixer();
-    if (!opened) {
-        // No usable device (or SDL_AUDIODRIVER names a missing one): mix into nothing.
-        overrodeDriver_ = SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        opened = TryOpenMixer();
-    }
-    if (!opened) {
+    return true;
+}
+
+void AudioDevice::Adopt(const Opened& opened) {
+    overrodeDriver_ = opened.overrodeDriver;
+    if (!opened.mixer) {
         Log::Warning("audio: no mixer, running silent");
-        return mode_;
+        return;
     }
-    const char* driver = SDL_GetCurrentAudioDriver();
-    driver_ = driver ? driver : "";
+    driver_ = opened.driver;
+    mixInitFlags_ = opened.mixInitFlags;
     mode_ = driver_ == "dummy" ? AudioMode::Dummy : AudioMode::Device;
-    mixInitFlags_ = Mix_Init(MIX_INIT_OGG);
-    if (!(mixInitFlags_ & MIX_INIT_OGG)) Log::Debug(std::string("audio: no Ogg decoder: ") + Mix_GetError());
-    Mix_AllocateChannels(kChannels);
-    Mix_ChannelFinished(&OnChannelFinished);
     Log::Info("audio: " + std::string(ToString(mode_)) + " mode through the \"" + driver_ + "\" driver");
+}
+
+AudioMode AudioDevice::Open(AudioOptions options) {
+    if (opening_) WaitUntilOpen();
+    if (!Begin(options)) return mode_;
+    Adopt(OpenMixer());
     return mode_;
 }
 
+void AudioDevice::OpenInBackground(AudioOptions options) {
+    if (!Begin(options)) return;
+    opening_ = std::make_unique<BackgroundOpening>();
+    opening_->thread = SDL_CreateThread(&BackgroundOpening::Run, "audio open", opening_.get());
+    if (!opening_->thread) {
+        Log::Warning(std::string("audio: no thread to open the device on (") + SDL_GetError() + "); opening it now");
+        opening_.reset();
+        Adopt(OpenMixer());
+    }
+}
+
+bool AudioDevice::Update() {
+    if (!opening_) return false;
+    {
+        std::lock_guard lock(opening_->mutex);
+        if (!opening_->done) return true;
+    }
+    WaitUntilOpen();
+    return false;
+}
+
+void AudioDevice::WaitUntilOpen() {
+    if (!opening_) return;
+    SDL_WaitThread(opening_->thread, nullptr);
+    const Opened opened = opening_->result;  // the thread is over: no lock needed
+    opening_.reset();
+    Adopt(opened);
+    if (!MixerOpen()) return;
+    // Clips read while it was opening were read silent; from now on they decode.
+    AudioClip::ReleaseAll();
+    if (musicId_ != 0 && !musicPath_.empty()) {
+        adoptedMusic_ = AudioClip::LoadStreamed(musicPath_);
+        if (adoptedMusic_ && adoptedMusic_->music()) {
+            Mix_VolumeMusic(MixVolume(musicVolume_));
+            musicMixed_ = Mix_PlayMusic(adoptedMusic_->music(), -1) == 0;
+        }
+    }
+}
+
 void AudioDevice::Close() {
+    WaitUntilOpen();
     if (!open_) return;
     StopAll();
     if (MixerOpen()) Mix_ChannelFinished(nullptr);
@@ -200,6 +278,8 @@ void AudioDevice::StopAll() {
     channels_.fill(Channel{});
     musicId_ = 0;
     musicMixed_ = false;
+    musicPath_.clear();
+    adoptedMusic_.reset();
 }
 
 int AudioDevice::BusyChannels() const {
@@ -212,6 +292,9 @@ std::uint64_t AudioDevice::PlayMusic(const AudioClip& track, float volume) {
     if (musicMixed_ && MixerOpen()) Mix_HaltMusic();
     musicId_ = nextId_++;
     musicMixed_ = false;
+    musicPath_ = track.path();
+    musicVolume_ = volume;
+    adoptedMusic_.reset();
     if (MixerOpen() && track.music()) {
         Mix_VolumeMusic(MixVolume(volume));
         musicMixed_ = Mix_PlayMusic(track.music(), -1) == 0;
@@ -229,9 +312,12 @@ void AudioDevice::StopMusic(std::uint64_t id) {
     if (musicMixed_ && MixerOpen()) Mix_HaltMusic();
     musicId_ = 0;
     musicMixed_ = false;
+    musicPath_.clear();
+    adoptedMusic_.reset();
 }
 
 void AudioDevice::SetMusicVolume(std::uint64_t id, float volume) {
+    if (id != 0 && id == musicId_) musicVolume_ = volume;
     if (id != 0 && id == musicId_ && musicMixed_ && MixerOpen()) Mix_VolumeMusic(MixVolume(volume));
 }
 

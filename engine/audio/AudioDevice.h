@@ -9,6 +9,7 @@
 // "use the first player that is not busy" behave the same headless.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,17 @@ public:
 
     // Opens the mixer (once; later calls keep the open mode) and logs the mode it ended in.
     AudioMode Open(AudioOptions options = {});
+    // The same, on a thread of its own, so that the first frame does not wait
+    // for the audio drivers. Until Update adopts the result the device runs
+    // silent: effects asked for meanwhile are dropped (they keep their timing),
+    // and the track last asked for starts once the device is ready. Nothing
+    // but the opening itself runs on that thread.
+    void OpenInBackground(AudioOptions options = {});
+    // On the main thread, each frame: adopts a finished background opening.
+    // True while one is still running.
+    bool Update();
+    // Waits for a background opening and adopts it.
+    void WaitUntilOpen();
     // Stops everything, frees every clip's data, closes the mixer and the audio subsystem.
     void Close();
     bool IsOpen() const { return open_; }
@@ -73,8 +85,20 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
 private:
+    // What opening the mixer ended in; made on any thread, adopted on the main one.
+    struct Opened {
+        bool mixer = false;
+        bool overrodeDriver = false;
+        int mixInitFlags = 0;
+        std::string driver;
+    };
+    struct BackgroundOpening;
+
     AudioDevice();
-    bool TryOpenMixer();
+    static bool TryOpenMixer();
+    static Opened OpenMixer();
+    bool Begin(const AudioOptions& options);  // false: muted or already open
+    void Adopt(const Opened& opened);
     bool Owns(Voice voice) const;
     bool Sounding(int channel) const;  // started and not finished; paused counts
     double Now() const;
@@ -90,6 +114,12 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t musicId_ = 0;
     bool musicMixed_ = false;
+    // The track asked for and its volume, started again when a background opening lands.
+    std::string musicPath_;
+    float musicVolume_ = 1.0f;
+    std::shared_ptr<AudioClip> adoptedMusic_;  // that track, decoded once the mixer opened
+
+    std::unique_ptr<BackgroundOpening> opening_;
 
     bool open_ = false;
     bool overrodeDriver_ = false;

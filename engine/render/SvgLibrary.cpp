@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/render/RasterCache.h"
 #include "engine/storage/Resources.h"
 
 namespace engine::Svg {
@@ -67,6 +68,12 @@ std::optional<Vec2> NaturalSize(const std::string& name) {
         }
     }
     return doc->size;
+}
+
+std::optional<std::uint64_t> DocumentHash(const std::string& name) {
+    Document* doc = Load(name);
+    if (!doc) return std::nullopt;
+    return RasterCache::HashBytes(doc->text);
 }
 
 SDL_Surface* Raster(const std::string& name, int width, int height) {

@@ -8,7 +8,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/SvgLibrary.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "progress/GameData.h"
@@ -26,8 +28,27 @@ std::optional<std::size_t> BackgroundManager::BackgroundIndex(std::int32_t level
     return static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(count) - 1));
 }
 
+std::filesystem::path BackgroundManager::CacheFile(const std::string& resourcePath, int width, int height) {
+    const std::filesystem::path root = engine::DataFolder::Root();
+    const auto documentHash = engine::Svg::DocumentHash(resourcePath);
+    if (root.empty() || !documentHash) return {};
+    return engine::RasterCache::FileFor(root / "cache" / "backgrounds", resourcePath, width, height, *documentHash);
+}
+
 std::shared_ptr<engine::Texture2D> BackgroundManager::LoadTexture(const std::string& resourcePath, int width,
                                                                   int height) {
+    // Drawing the SVG costs tens of milliseconds on the first frame; last launch's picture is a read.
+    const std::filesystem::path cached = CacheFile(resourcePath, width, height);
+    const auto documentHash = engine::Svg::DocumentHash(resourcePath);
+    if (!cached.empty())
+        if (auto texture = engine::RasterCache::Read(cached, width, height, *documentHash)) return texture;
+    auto texture = Rasterise(resourcePath, width, height);
+    if (texture && !cached.empty()) engine::RasterCache::Write(cached, *texture, *documentHash);
+    return texture;
+}
+
+std::shared_ptr<engine::Texture2D> BackgroundManager::Rasterise(const std::string& resourcePath, int width,
+                                                                int height) {
     SDL_Surface* drawn = engine::Svg::Raster(resourcePath, width, height);
     if (!drawn) {
         engine::Log::Error("BackgroundManager: cannot draw the background \"" + resourcePath + "\"");

@@ -7,6 +7,7 @@
 //   index = (LevelsCompleted - 1) / changeBackgroundEveryXLevels, fraction
 //   dropped, then held within the list (below 0 the first, past the end the last).
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +35,12 @@ public:
     static std::optional<std::size_t> BackgroundIndex(std::int32_t levelsCompleted, std::int32_t everyXLevels,
                                                       std::size_t count);
     // The SVG resource drawn to fill width x height; null (logged) when it
-    // is missing or cannot be read.
+    // is missing or cannot be read. Read from the data folder's cache when an
+    // earlier launch drew the same document at this size; otherwise drawn and
+    // cached (a damaged or foreign cache file is drawn again and replaced).
     static std::shared_ptr<engine::Texture2D> LoadTexture(const std::string& resourcePath, int width, int height);
+    // Where that picture is cached; empty without a data folder or document.
+    static std::filesystem::path CacheFile(const std::string& resourcePath, int width, int height);
 
     // The index shown; none before the scene started or without pictures.
     std::optional<std::size_t> currentIndex() const { return currentIndex_; }
@@ -46,5 +51,7 @@ protected:
     void Start() override;
 
 private:
+    static std::shared_ptr<engine::Texture2D> Rasterise(const std::string& resourcePath, int width, int height);
+
     std::optional<std::size_t> currentIndex_;
 };

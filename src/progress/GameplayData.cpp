@@ -108,22 +108,22 @@ void GameplayData::Init(std::string levelName, LetterTable table, std::vector<Le
     WordsFound.clear();
 }
 
-bool GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
-                                       std::int32_t mumOfWords) {
+LevelGeneration GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey,
+                                                  std::int32_t maxWordLength, std::int32_t mumOfWords) {
     return GenerateRandomLevel(gridSizeX, gridSizey, maxWordLength, mumOfWords,
                                GameDataUtility::GetDictionaryBasedOnLanguage(), engine::Random::Shared());
 }
 
-bool GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
-                                       std::int32_t mumOfWords, const std::vector<std::string>& dictionary,
-                                       engine::Random& random) {
+LevelGeneration GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey,
+                                                  std::int32_t maxWordLength, std::int32_t mumOfWords,
+                                                  const std::vector<std::string>& dictionary, engine::Random& random) {
     // A word can be no longer than the table's longer side.
     const std::int32_t longest = std::min(maxWordLength, std::max(gridSizeX, gridSizey));
     std::vector<std::string> pool = Candidates(dictionary, longest);
     if (pool.empty() || gridSizeX <= 0 || gridSizey <= 0 || mumOfWords <= 0) {
         engine::Log::Error("GameplayData: no dictionary word of 3 to " + std::to_string(maxWordLength) +
                            " letters for a generated level; the level is left as it was");
-        return false;
+        return {};
     }
     std::shuffle(pool.begin(), pool.end(), random.Engine());
     const std::size_t wanted = std::min(pool.size(), static_cast<std::size_t>(mumOfWords));
@@ -140,26 +140,33 @@ bool GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t grid
         bool replaced = false;
         for (std::size_t i = 0; i < wanted && nextSpare < pool.size(); ++i) {
             const bool placed = std::ranges::any_of(best.words, [&](const LevelWord& w) { return w.Word == pool[i]; });
-            if (!placed) {
-                std::swap(pool[i], pool[nextSpare++]);
-                replaced = true;
-            }
+            if (placed) continue;
+            // The next unused word no longer than the dropped one: a dense
+            // table that had no line for it has one for a word that short.
+            const std::size_t dropped = LetterText::ToUtf16(pool[i]).size();
+            std::size_t spare = nextSpare;
+            while (spare < pool.size() && LetterText::ToUtf16(pool[spare]).size() > dropped) ++spare;
+            if (spare == pool.size()) spare = nextSpare;
+            std::swap(pool[spare], pool[nextSpare]);
+            std::swap(pool[i], pool[nextSpare++]);
+            replaced = true;
         }
         if (!replaced) break;
     }
     if (best.words.size() < wanted)
         engine::Log::Warning("GameplayData: the generated level holds " + std::to_string(best.words.size()) + " of " +
                              std::to_string(wanted) + " words");
+    const LevelGeneration made{true, static_cast<std::size_t>(mumOfWords), best.words.size()};
     Init("Random Level", std::move(best.table), std::move(best.words), "Arcade", ArcadeGameData::Shared().currentStars);
-    return true;
+    return made;
 }
 
-bool GameplayData::GenerateRandomLevelForArcadeMode() {
+LevelGeneration GameplayData::GenerateRandomLevelForArcadeMode() {
     return GenerateRandomLevelForArcadeMode(GameDataUtility::GetDictionaryBasedOnLanguage(), engine::Random::Shared());
 }
 
-bool GameplayData::GenerateRandomLevelForArcadeMode(const std::vector<std::string>& dictionary,
-                                                    engine::Random& random) {
+LevelGeneration GameplayData::GenerateRandomLevelForArcadeMode(const std::vector<std::string>& dictionary,
+                                                               engine::Random& random) {
     const ArcadeGameData& arcade = ArcadeGameData::Shared();
     const std::int32_t level = arcade.currentLevelNumber;
     // Four words on the first three levels (and on a level number that makes

@@ -3,6 +3,7 @@
 // One instance is shared by the whole process (Shared()); while enabled it
 // listens to the game events itself, so finds, stars and bar colours are
 // recorded in every scene whichever components are present.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,6 +18,17 @@
 namespace engine {
 class Random;
 }
+
+// What generating a level made: nothing (false: no usable word, or a size or
+// count below one; the level unchanged), or a level holding `placed` of the
+// `asked` words (fewer when the dictionary or the table cannot give them all).
+struct LevelGeneration {
+    bool started = false;
+    std::size_t asked = 0;
+    std::size_t placed = 0;
+    explicit operator bool() const { return started; }
+    bool Complete() const { return started && placed == asked; }
+};
 
 class GameplayData : public Level {
 public:
@@ -57,18 +69,21 @@ public:
     // current language's dictionary, and starts it as "Random Level" with
     // the argument "Arcade" and the arcade run's stars. Entries that are not
     // all letters are passed over, and a word the table has no room for is
-    // replaced by another, so every listed word is in the table. False
-    // (logged, the level unchanged) when the dictionary has no usable word.
-    bool GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+    // replaced by another (no longer than it) and the table made again, a
+    // bounded number of times, so every listed word is in the table and
+    // dense tables still list them all. False (logged, the level unchanged)
+    // when the dictionary has no usable word; a level short of words says
+    // so in its result (and the log).
+    LevelGeneration GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
                              std::int32_t mumOfWords);
-    bool GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+    LevelGeneration GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
                              std::int32_t mumOfWords, const std::vector<std::string>& dictionary,
                              engine::Random& random);
     // The arcade run's next level: size, longest word and word count by the
     // arcade record's level number.
-    bool GenerateRandomLevelForArcadeMode();
-    bool GenerateRandomLevelForArcadeMode(const std::vector<std::string>& dictionary, engine::Random& random);
-    bool GenerateRandomLevelForMatch() {
+    LevelGeneration GenerateRandomLevelForArcadeMode();
+    LevelGeneration GenerateRandomLevelForArcadeMode(const std::vector<std::string>& dictionary, engine::Random& random);
+    LevelGeneration GenerateRandomLevelForMatch() {
         return GenerateRandomLevel(kMatchRows, kMatchColumns, kMatchLongestWord, kMatchWords);
     }
 

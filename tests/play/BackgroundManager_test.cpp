@@ -7,7 +7,10 @@
 #include <set>
 
 #include "ControllerFixture.h"
+#include "engine/render/RasterCache.h"
+#include "engine/render/SvgLibrary.h"
 #include "engine/render/Texture2D.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 namespace controllertest {
@@ -63,6 +66,63 @@ TEST(BackgroundPictures, MissingPictureIsLoggedAndGivesNothing) {
     testsupport::LogCapture lines(engine::LogLevel::Error);
     EXPECT_EQ(BackgroundManager::LoadTexture("Backgrounds/NoSuchPicture", 54, 96), nullptr);
     EXPECT_TRUE(lines.Has("NoSuchPicture", engine::LogLevel::Error));
+}
+
+// One-colour documents, so a picture shows which document (or file) it came from.
+std::string SolidSvg(const char* colour) {
+    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                       "<rect width=\"10\" height=\"10\" fill=\"") +
+           colour + "\"/></svg>";
+}
+
+TEST(BackgroundCache, ADrawnPictureIsKeptAndTheNextLoadReadsIt) {
+    const std::string name = "Test/CachedRed";
+    engine::Svg::Register(name, SolidSvg("#ff0000"));
+    const auto file = BackgroundManager::CacheFile(name, 8, 8);
+    ASSERT_FALSE(file.empty());
+    std::filesystem::remove(file);
+    const auto drawn = BackgroundManager::LoadTexture(name, 8, 8);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->pixels()[0], 0xFFFF0000u);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(file.string().find("cache") != std::string::npos);
+
+    // A cached picture with other pixels is what the next load shows: nothing was drawn.
+    engine::Texture2D planted(8, 8);
+    planted.SetPixel(0, 0, engine::Color{0, 1, 0, 1});
+    ASSERT_TRUE(engine::RasterCache::Write(file, planted, *engine::Svg::DocumentHash(name)));
+    EXPECT_EQ(BackgroundManager::LoadTexture(name, 8, 8)->pixels(), planted.pixels());
+}
+
+TEST(BackgroundCache, ADamagedCacheFileIsDrawnAgainAndReplaced) {
+    const std::string name = "Test/CachedBlue";
+    engine::Svg::Register(name, SolidSvg("#0000ff"));
+    const auto file = BackgroundManager::CacheFile(name, 8, 8);
+    const auto good = BackgroundManager::LoadTexture(name, 8, 8);
+    ASSERT_NE(good, nullptr);
+    for (const std::string& damage : {std::string("truncated"), std::string(300, '\xff'), std::string()}) {
+        testsupport::WriteFile(file, damage);
+        const auto loaded = BackgroundManager::LoadTexture(name, 8, 8);
+        ASSERT_NE(loaded, nullptr) << damage.size();
+        EXPECT_EQ(loaded->pixels(), good->pixels()) << damage.size();
+        const auto replaced = engine::RasterCache::Read(file, 8, 8, *engine::Svg::DocumentHash(name));
+        ASSERT_NE(replaced, nullptr) << "the damaged file is replaced";
+        EXPECT_EQ(replaced->pixels(), good->pixels());
+    }
+}
+
+TEST(BackgroundCache, AnEditedDocumentOrAnotherSizeNeverShowsTheOldPicture) {
+    const std::string name = "Test/CachedEdited";
+    engine::Svg::Register(name, SolidSvg("#ff0000"));
+    const auto redFile = BackgroundManager::CacheFile(name, 8, 8);
+    EXPECT_EQ(BackgroundManager::LoadTexture(name, 8, 8)->pixels()[0], 0xFFFF0000u);
+    EXPECT_NE(BackgroundManager::CacheFile(name, 8, 9), redFile);
+    EXPECT_EQ(BackgroundManager::LoadTexture(name, 4, 4)->width(), 4);
+
+    engine::Svg::Register(name, SolidSvg("#00ff00"));
+    EXPECT_NE(BackgroundManager::CacheFile(name, 8, 8), redFile);
+    EXPECT_EQ(BackgroundManager::LoadTexture(name, 8, 8)->pixels()[0], 0xFF00FF00u);
+    EXPECT_FALSE(std::filesystem::exists(redFile)) << "the old version is removed";
 }
 
 TEST_F(ControllerTest, BackgroundShowsThePictureForTheLevelsCompleted) {

@@ -107,6 +107,55 @@ TEST_F(GeneratedLevelTest, TheMatchTablePlacesItsEightWords) {
     }
 }
 
+TEST_F(GeneratedLevelTest, DenseTablesStillListEveryWordAskedFor) {
+    // Shapes where drawn words often leave one without a line: the dropped
+    // word is swapped for another of the range and the table is made again.
+    struct Dense {
+        int rows, columns, longest, wanted;
+    };
+    const Dense shapes[] = {{6, 6, 5, 8}, {10, 10, 6, 20}};
+    for (const LangCode language : {LangCode::EN, LangCode::IT}) {
+        const std::vector<std::string> dictionary = GameDataUtility::GetDictionaryBasedOnLanguage(language);
+        for (const Dense& shape : shapes) {
+            for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+                engine::Random random(seed);
+                const std::string what = std::to_string(shape.rows) + "x" + std::to_string(shape.columns) + " seed " +
+                                         std::to_string(seed);
+                ASSERT_TRUE(level.GenerateRandomLevel(shape.rows, shape.columns, shape.longest, shape.wanted,
+                                                      dictionary, random))
+                    << what;
+                ExpectSoundLevel(level, shape.rows, shape.columns, shape.longest, what);
+                ASSERT_EQ(level.Words.size(), static_cast<std::size_t>(shape.wanted)) << what;
+            }
+        }
+    }
+}
+
+TEST_F(GeneratedLevelTest, TheResultSaysHowManyOfTheWordsAskedForTheLevelHolds) {
+    struct Case {
+        const char* what;
+        int rows, columns, longest, wanted;
+        std::vector<std::string> dictionary;
+        bool started, complete;
+    };
+    const std::vector<Case> cases = {
+        {"room for every word", 8, 8, 5, 3, {"ANT", "BEE", "COW", "EMU", "FOX"}, true, true},
+        {"a table too small for them", 3, 3, 3, 4, {"ABC", "DEF", "GHI", "JKL", "MNO"}, true, false},
+        {"a dictionary too short for them", 8, 8, 5, 4, {"CAT", "DOG"}, true, false},
+        {"no usable word", 8, 8, 5, 4, {"AB"}, false, false},
+    };
+    for (const Case& c : cases) {
+        engine::Random random(3);
+        const LevelGeneration made =
+            level.GenerateRandomLevel(c.rows, c.columns, c.longest, c.wanted, c.dictionary, random);
+        EXPECT_EQ(static_cast<bool>(made), c.started) << c.what;
+        EXPECT_EQ(made.Complete(), c.complete) << c.what;
+        if (!c.started) continue;
+        EXPECT_EQ(made.asked, static_cast<std::size_t>(c.wanted)) << c.what;
+        EXPECT_EQ(made.placed, level.Words.size()) << c.what;
+    }
+}
+
 TEST_F(GeneratedLevelTest, TheLevelIsNamedAndCarriesTheRunsStars) {
     arcade().currentLevelNumber = 2;
     arcade().currentStars = 17;
