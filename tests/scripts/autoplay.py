@@ -11,7 +11,7 @@ the warm-up.
 
 Fails on any failed command the driver did not expect, on a game that ends
 or on a sanitizer report (the game's error output is searched)."""
-import json, os, pathlib, random, shutil, subprocess, sys, tempfile, threading, time
+import os, pathlib, random, shutil, sys, tempfile, threading, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from letterloom_driver import Game, GameEnded, KEY, drag_command, found, listed, seed_folder, tap_in_popup, to_find
