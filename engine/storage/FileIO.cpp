@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -17,6 +18,7 @@ namespace {
 
 std::mutex g_writeMutex;  // one temp name per target: writes of one process take turns
 std::optional<WriteFaultPlan> g_fault;
+std::atomic<std::uint64_t> g_failedWrites{0};
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
@@ -55,6 +57,7 @@ public:
                            " failed: " + ErrorText(error) + ")");
                 // Up to the rename the target is untouched; drop the temp so nothing half-done lingers.
                 if (step <= WriteStep::Rename) Discard();
+                g_failedWrites.fetch_add(1, std::memory_order_relaxed);
                 return false;
             }
             if (Planned(step, WriteFault::Crash)) {
@@ -157,6 +160,8 @@ bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view tex
     std::lock_guard lock(g_writeMutex);
     return AtomicWrite(path, text).Run();
 }
+
+std::uint64_t FailedWriteCount() { return g_failedWrites.load(std::memory_order_relaxed); }
 
 std::filesystem::path AtomicWriteTempPath(const std::filesystem::path& path) {
     std::filesystem::path temp = path;

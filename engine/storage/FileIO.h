@@ -7,6 +7,7 @@
 // either its old text or the new text, never a mix and never nothing.
 // Failures are logged and reported as false; nothing is thrown.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 // content is in place, except when only the final folder sync failed: then
 // the new content is in place but may not survive a power cut.
 bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text);
+
+// How many writes have failed in this process (a full disk, a read-only
+// folder). Any thread may ask; the game tells the player when it grows.
+std::uint64_t FailedWriteCount();
 
 // The temporary file a write of `path` goes through. A leftover one from a
 // crash is harmless: the next write replaces it.

@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "calendar/CurrentDaySaver.h"
+#include "ui/popups/SaveFailureNotice.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "locale/LanguangeInitialization.h"
@@ -42,6 +43,8 @@ void GameStartUpConfiguration::GameStartUpInitialization() {
 
     // From now on the reference day follows the player's last session.
     CurrentDaySaver::Instance();
+    // A save that fails from here on (a full disk) is told to the player once.
+    SaveFailureNotice::Instance();
 }
 
 void GameStartUpConfiguration::SetMusic() {

@@ -139,6 +139,11 @@ inline constexpr const char* NOTIFICATION_TITLE = "notification_title";
 inline constexpr const char* NOTIFICATION_DESC = "notification_desc";
 }  // namespace Notifications
 
+// Saving: a write that failed (the device is full).
+namespace Storage {
+inline constexpr const char* SAVE_FAILED_MESSAGE = "save_failed_message";
+}  // namespace Storage
+
 // Sharing the game.
 namespace Share {
 inline constexpr const char* SHARE_TITLE = "share_title";
@@ -149,6 +154,8 @@ inline constexpr const char* SHARE_MESSAGE = "share_message";  // {url}
 inline constexpr std::array ALL{
     Gameplay::MESSAGE_POP_WORD_ALREDY_FOUND, Gameplay::QUIT_POP_TITLE, Gameplay::QUIT_POP_CONTENT,
     Gameplay::GEN_CONFIRM_BUTTON, Gameplay::GEN_UNDO_BUTTON,
+
+    Storage::SAVE_FAILED_MESSAGE,
 
     Compliments::COMP_COMBO_01, Compliments::COMP_COMBO_02, Compliments::COMP_COMBO_03,
     Compliments::COMP_COMBO_04, Compliments::COMP_COMBO_05, Compliments::COMP_COMBO_06,

@@ -39,6 +39,7 @@
 #include "settings/ConstantsPlayerPrefs.h"
 #include "support/FakeNotifications.h"
 #include "support/HeadlessScreen.h"
+#include "support/FreshGame.h"
 #include "support/TempFolder.h"
 #include "support/WheelOffer.h"
 #include "ui/popups/Popup.h"
@@ -81,21 +82,12 @@ public:
     explicit HomeSceneFixture(Options options) : HomeSceneFixture(options, [] {}) {}
     HomeSceneFixture() : HomeSceneFixture(Options{}, [] {}) {}
 
+    // The scene goes, then the fakes, then the rest of the game (testsupport::FreshGame).
     ~HomeSceneFixture() {
-        testsupport::ResetHeadlessScreen();
-        CanvasHelper::ForgetLastSeenScreen();
-        engine::Prefabs::Clear();
-        engine::AudioDevice::Instance().StopAll();
-        engine::AudioClip::ReleaseAll();
+        testsupport::FreshGame::CloseScene();
         engine::Browser::UseOpener({});
         LocalNotificationManager::Use(nullptr);
         engine::Clock::Unpin();
-        engine::Preferences::Shared().DeleteAll();
-        engine::DataFolder::Set(previousData_);
-        engine::Preferences::ReopenShared();
-        GameData::Shared().ReadJsonOver(savedGameData_);
-        GameplayData::Shared().ReadJsonOver(savedLevel_);
-        CurrentLanguage::Set(LangCode::EN);
     }
     HomeSceneFixture(const HomeSceneFixture&) = delete;
     HomeSceneFixture& operator=(const HomeSceneFixture&) = delete;
@@ -154,7 +146,7 @@ public:
 
     const std::vector<std::string>& OpenedAddresses() const { return *opened_; }
     const std::shared_ptr<testsupport::FakeNotifications::Calls>& Reminders() const { return reminders_; }
-    const std::filesystem::path& DataFolder() const { return data_.Path(); }
+    const std::filesystem::path& DataFolder() const { return game_.DataFolder(); }
 
     // The scenes stood in for, by name.
     static constexpr const char* kStandIns[] = {"TutorialScene", "GameArcadeScene", "CategoryScene", "MultiplayerScene",
@@ -162,17 +154,7 @@ public:
 
 private:
     void Begin(const Options& options) {
-        testsupport::ResetHeadlessScreen();
-        CanvasHelper::ForgetLastSeenScreen();
-        savedGameData_ = GameData::Shared().ToJson();
-        savedLevel_ = GameplayData::Shared().ToJson();
-        previousData_ = engine::DataFolder::Root();
-        engine::DataFolder::Set(data_.Path());
-        engine::Preferences::ReopenShared();
-        engine::Preferences::Shared().DeleteAll();
         LocalisationManager::SetCurrentLanguage(options.language);
-        engine::AudioDevice::Instance().Open({.mute = true});
-        RegisterGameScenes();
         auto& scenes = engine::SceneManager::Instance();
         for (const char* name : kStandIns)
             if (!scenes.IsRegistered(name))
@@ -187,11 +169,8 @@ private:
         reminders_ = testsupport::FakeNotifications::Install();
     }
 
-    testsupport::TempFolder data_;
+    testsupport::FreshGame game_;  // first: made before, put back after everything else
     bool wheelOfferedToday_ = true;
-    std::filesystem::path previousData_;
-    nlohmann::ordered_json savedGameData_;
-    nlohmann::ordered_json savedLevel_;
     std::shared_ptr<std::vector<std::string>> opened_;
     std::shared_ptr<testsupport::FakeNotifications::Calls> reminders_;
 };

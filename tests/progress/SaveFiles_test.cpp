@@ -364,9 +364,12 @@ TEST_P(FailedSave, NeverHarmsTheOtherFileNorLosesTheSavedOne) {
 
     player.Wallet().SetCoins(5);
     level.levelName = "Level_3";
+    const std::uint64_t failuresBefore = engine::FailedWriteCount();
     engine::SetWriteFaultForTesting(engine::WriteFaultPlan{GetParam().step, GetParam().fault});
     const bool savedPlayer = GameDataUtility::SaveGameData(player);
     engine::SetWriteFaultForTesting(std::nullopt);
+    // A failed write is counted (the player is told of it); a write cut short by a crash has no one to tell.
+    EXPECT_EQ(engine::FailedWriteCount() - failuresBefore, GetParam().fault == engine::WriteFault::Fail ? 1u : 0u);
     EXPECT_EQ(Read(DataFile("levelData.json")), oldLevel);
     const std::string playerNow = Read(DataFile("gamedata.json"));
     // A failed step puts the old text back; a crash after the rename (or a failed
@@ -386,8 +389,10 @@ TEST_P(FailedSave, NeverHarmsTheOtherFileNorLosesTheSavedOne) {
 
     GameData reread;
     EXPECT_EQ(GameDataUtility::LoadGameDataFromJSON(reread), engine::RecordLoad::Loaded);
+    const std::uint64_t failuresAfter = engine::FailedWriteCount();
     ASSERT_TRUE(GameDataUtility::SaveGameData(player)) << "the write after a failed one succeeds";
     EXPECT_EQ(Read(DataFile("gamedata.json")), player.ToJsonText());
+    EXPECT_EQ(engine::FailedWriteCount(), failuresAfter) << "a write that succeeds is no failure";
 }
 
 std::vector<WriteFailure> AllWriteFailures() {

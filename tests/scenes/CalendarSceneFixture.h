@@ -34,7 +34,7 @@
 #include "progress/GameplayData.h"
 #include "scenes/Scenes.h"
 #include "support/GridTestScene.h"
-#include "support/TempFolder.h"
+#include "support/FreshGame.h"
 #include "ui/screen/CanvasHelper.h"
 
 namespace calendarscene {
@@ -45,36 +45,16 @@ inline constexpr const char* kStarCount = "Canvas/SafeArea/GiftBar/StarCount/Lab
 class CalendarSceneFixture {
 public:
     CalendarSceneFixture(int year, int month, int day) {
-        testsupport::ResetHeadlessScreen();
-        CanvasHelper::ForgetLastSeenScreen();
-        savedGameData_ = GameData::Shared().ToJson();
-        savedLevel_ = GameplayData::Shared().ToJson();
-        previousData_ = engine::DataFolder::Root();
-        engine::DataFolder::Set(data_.Path());
-        engine::Preferences::ReopenShared();
-        engine::Preferences::Shared().DeleteAll();
-        CurrentLanguage::Set(LangCode::EN);
-        engine::AudioDevice::Instance().Open({.mute = true});
         CalendarGamePlayData::Shared().Reset();
         MonthlyRewards::ReloadShared();
         PinToday(year, month, day);
-        RegisterGameScenes();
     }
+    // The scene goes first, then the calendar's records and the clock, then the rest (testsupport::FreshGame).
     ~CalendarSceneFixture() {
-        testsupport::ResetHeadlessScreen();
-        CanvasHelper::ForgetLastSeenScreen();
-        engine::Prefabs::Clear();
-        engine::AudioDevice::Instance().Close();
-        engine::AudioDevice::Instance().StopAll();
-        engine::AudioClip::ReleaseAll();
-        engine::Preferences::Shared().DeleteAll();
-        engine::DataFolder::Set(previousData_);
-        engine::Preferences::ReopenShared();
+        testsupport::FreshGame::CloseScene();
         engine::Clock::Unpin();
         CalendarGamePlayData::Shared().Reset();
         MonthlyRewards::ReloadShared();
-        GameData::Shared().ReadJsonOver(savedGameData_);
-        GameplayData::Shared().ReadJsonOver(savedLevel_);
     }
     CalendarSceneFixture(const CalendarSceneFixture&) = delete;
     CalendarSceneFixture& operator=(const CalendarSceneFixture&) = delete;
@@ -139,13 +119,10 @@ public:
         return nlohmann::json::parse(engine::ReadTextFile(path).value_or("null"), nullptr, false);
     }
 
-    const std::filesystem::path& DataFolder() const { return data_.Path(); }
+    const std::filesystem::path& DataFolder() const { return game_.DataFolder(); }
 
 private:
-    testsupport::TempFolder data_;
-    std::filesystem::path previousData_;
-    nlohmann::ordered_json savedGameData_;
-    nlohmann::ordered_json savedLevel_;
+    testsupport::FreshGame game_;
 };
 
 }  // namespace calendarscene

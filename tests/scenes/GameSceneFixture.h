@@ -46,6 +46,7 @@
 #include "rewards/WinPopupManager.h"
 #include "scenes/Scenes.h"
 #include "settings/ConstantsPlayerPrefs.h"
+#include "support/FreshGame.h"
 #include "support/GridTestScene.h"
 #include "support/TempFolder.h"
 #include "ui/popups/GenericMessageBox.h"
@@ -123,12 +124,10 @@ public:
     // `prepare` runs in the fresh data folder before the scene loads (to write saves).
     template <typename Prepare>
     explicit GameSceneFixture(Prepare prepare) {
-        Begin();
         prepare();
         Open();
     }
     GameSceneFixture() {
-        Begin();
         Open();
     }
     // Another game scene ("GameArcadeScene", "TutorialScene"), opened the same way.
@@ -137,7 +136,6 @@ public:
     };
     template <typename Prepare>
     GameSceneFixture(InScene scene, Prepare prepare) {
-        Begin();
         prepare();
         Open(scene.name);
     }
@@ -146,25 +144,11 @@ public:
     struct ThroughTheLaunch {};
     template <typename Prepare>
     GameSceneFixture(ThroughTheLaunch, Prepare prepare) {
-        Begin();
         prepare();
         Launch();
     }
-    ~GameSceneFixture() {
-        // The scene goes first: its progress keeper saves into this folder.
-        testsupport::ResetHeadlessScreen();
-        engine::LaunchSteps::ResetForTests();
-        CanvasHelper::ForgetLastSeenScreen();
-        engine::Prefabs::Clear();
-        engine::AudioDevice::Instance().Close();
-        engine::AudioDevice::Instance().StopAll();
-        engine::AudioClip::ReleaseAll();
-        engine::Preferences::Shared().DeleteAll();
-        engine::DataFolder::Set(previousData_);
-        engine::Preferences::ReopenShared();
-        GameData::Shared().ReadJsonOver(savedGameData_);
-        GameplayData::Shared().ReadJsonOver(savedLevel_);
-    }
+    // The scene goes first, then the game is put back (testsupport::FreshGame).
+    ~GameSceneFixture() = default;
     GameSceneFixture(const GameSceneFixture&) = delete;
     GameSceneFixture& operator=(const GameSceneFixture&) = delete;
 
@@ -272,7 +256,7 @@ public:
     }
     static std::string ActiveScene() { return engine::SceneManager::Instance().ActiveSceneName(); }
 
-    const std::filesystem::path& DataFolder() const { return data_.Path(); }
+    const std::filesystem::path& DataFolder() const { return game_.DataFolder(); }
 
 private:
     template <typename Keep>
@@ -283,24 +267,7 @@ private:
         return out;
     }
 
-    void Begin() {
-        testsupport::ResetHeadlessScreen();
-        CanvasHelper::ForgetLastSeenScreen();
-        savedGameData_ = GameData::Shared().ToJson();
-        savedLevel_ = GameplayData::Shared().ToJson();
-        previousData_ = engine::DataFolder::Root();
-        engine::DataFolder::Set(data_.Path());
-        engine::Preferences::ReopenShared();
-        engine::Preferences::Shared().DeleteAll();
-        CurrentLanguage::Set(LangCode::EN);
-        engine::AudioDevice::Instance().Open({.mute = true});
-        RegisterGameScenes();
-    }
-
-    testsupport::TempFolder data_;
-    std::filesystem::path previousData_;
-    nlohmann::ordered_json savedGameData_;
-    nlohmann::ordered_json savedLevel_;
+    testsupport::FreshGame game_;
 };
 
 }  // namespace scenesplay

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Kills the game 30 times at seeded moments while it plays the classic mode
+# (during saves too), checking the data folder after each kill: see crash_modes.py.
+# LETTERLOOM_KILL_SEED picks another sequence of moments.
+set -euo pipefail
+exec python3 "$(dirname "$0")/crash_modes.py" "$1" classic 30
