@@ -25,6 +25,9 @@ import collections, json, os, pathlib, subprocess, sys, time
 binary, levels, assets, work = sys.argv[1], int(sys.argv[2]), pathlib.Path(sys.argv[3]), pathlib.Path(sys.argv[4])
 grid = "Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_{}_{}"
 next_button = "Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext"
+optionals = [("Canvas/PopupPanel/PopupInfoAds/SafeArea/Frame/Card/ButtonConfirm", 5.5),
+             ("TestAdvertisement/Backdrop/ButtonClose", 1),
+             ("Canvas/PopupPanel/PopupRating/SafeArea/Frame/Card/Buttons/Row/ButtonUndo", 1)]
 plan = []  # per level: the words' (first, last) cell paths
 lines = ["frames 70"]
 for number in range(1, levels + 1):
@@ -38,13 +41,19 @@ for number in range(1, levels + 1):
     for first, last in words:
         lines += [f"dump {first}", f"dump {last}", f"drag @{first} @{last} 6", "seconds 0.3"]
     lines += ["seconds 9", f"dump {next_button}", f"tap @{next_button}", "seconds 2.5"]
+    # What may come between levels (the ads notice and its advertisement, the
+    # rating question): each tapped when the headless run finds it.
+    for optional, wait in optionals:
+        lines += [f"dump {optional}", f"tap @{optional}", f"seconds {wait}"]
 lines.append("quit")
 data = work / "headless"; data.mkdir()
 (work / "plan.txt").write_text("\n".join(lines) + "\n")
 run = subprocess.run([binary, "--script", str(work / "plan.txt"), "--scene", "GameScene", "--data-dir", str(data),
                       "--screen", "540x960", "--log-level", "error"], capture_output=True, text=True, timeout=600)
-centres = [tuple(a["tree"]["rect"][i] + a["tree"]["rect"][i + 2] / 2 for i in (0, 1))
-           for a in map(json.loads, run.stdout.splitlines()) if "tree" in a]
+answers = [json.loads(line) for line in run.stdout.splitlines()]
+# Every dump in order: a centre, or None for an optional step that did not come.
+centres = [tuple(a["tree"]["rect"][i] + a["tree"]["rect"][i + 2] / 2 for i in (0, 1)) if "tree" in a else None
+           for a, line in zip(answers, [l for l in lines if not l.startswith("#")]) if line.startswith("dump")]
 
 def xdo(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True)
@@ -87,6 +96,11 @@ for renderer in ("opengl", "software"):
         x, y = next(at)
         xdo("mousemove", "--window", window, int(x), int(y), "click", "1")
         time.sleep(3)
+        for _, wait in optionals:
+            centre = next(at)
+            if centre is None: continue
+            xdo("mousemove", "--window", window, int(centre[0]), int(centre[1]), "click", "1")
+            time.sleep(wait + 0.5)
     groups = where(pid)
     subprocess.run(["kill", "-TERM", str(pid)])
     game.wait(timeout=30)

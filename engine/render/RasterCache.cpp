@@ -1,5 +1,7 @@
 #include "engine/render/RasterCache.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -60,6 +62,7 @@ std::string SizePart(int width, int height) { return std::to_string(width) + "x"
 // Older versions of the same picture at the same size: "<name>-<w>x<h>-<16 hex>.raw".
 void RemoveStaleVersions(const std::filesystem::path& file) {
     const std::string keep = file.filename().string();
+    if (keep.size() < 21 || keep.compare(keep.size() - 4, 4, ".raw") != 0) return;  // not a name FileFor made
     const std::size_t hashAt = keep.size() - std::string(".raw").size() - 16;
     const std::string prefix = keep.substr(0, hashAt);
     std::error_code error;
@@ -113,8 +116,9 @@ bool Write(const std::filesystem::path& file, const Texture2D& picture, std::uin
     Header header{kTag, kLayout, static_cast<std::uint32_t>(picture.width()),
                   static_cast<std::uint32_t>(picture.height()), 0, documentHash, HashPixels(picture.pixels())};
     // No sync: a cache file lost in a power cut, or cut short, reads as a miss.
+    // One temporary name per process: two games sharing a folder never write into the same one.
     std::filesystem::path temp = file;
-    temp += ".tmp";
+    temp += "." + std::to_string(::getpid()) + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&header), sizeof header);

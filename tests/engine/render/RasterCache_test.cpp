@@ -36,7 +36,8 @@ TEST(RasterCacheFile, AWrittenPictureReadsBackPixelForPixel) {
     const auto read = RasterCache::Read(file, 7, 5, 42);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->pixels(), picture.pixels());
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        EXPECT_EQ(entry.path(), file) << "no temporary file is left";
 }
 
 TEST(RasterCacheFile, AnythingButTheExactPictureReadsAsAMiss) {
