@@ -134,10 +134,21 @@ int RunLetterloom(int argc, char** argv) {
 
     engine::Application& app = engine::Application::Instance();
     engine::InstallEngineSystems();
-    app.AddSystem(engine::FramePhase::EndOfFrame, "preferences", [] {
-        // Preferences are written as they change; a failed write is retried once a frame.
+    app.AddSystem(engine::FramePhase::EndOfFrame, "preferences", [framesToWait = std::make_shared<int>(0)] {
+        // Preferences are written as they change; a failed write is retried about once a
+        // second (60 frames), not every frame: on a full disk that would be a write attempt
+        // and an error line 60 times a second for as long as the game runs.
+        constexpr int kFramesBetweenRetries = 60;
         auto& prefs = engine::Preferences::Shared();
-        if (prefs.HasUnsavedChanges()) prefs.Save();
+        if (!prefs.HasUnsavedChanges()) {
+            *framesToWait = 0;
+            return;
+        }
+        if (*framesToWait > 0) {
+            --*framesToWait;
+            return;
+        }
+        if (!prefs.Save()) *framesToWait = kFramesBetweenRetries;
     });
     engine::AutomationHooks::Shared().preferences = [] { return nlohmann::json(engine::Preferences::Shared().Snapshot()); };
     engine::InstallAutomationBridge();

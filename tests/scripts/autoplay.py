@@ -11,7 +11,7 @@ the warm-up.
 
 Fails on any failed command the driver did not expect, on a game that ends
 or on a sanitizer report (the game's error output is searched)."""
-import json, os, pathlib, random, shutil, subprocess, sys, tempfile, threading, time
+import os, pathlib, random, shutil, sys, tempfile, threading, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from letterloom_driver import Game, GameEnded, KEY, drag_command, found, listed, seed_folder, tap_in_popup, to_find
@@ -36,7 +36,6 @@ MODES = {
 }
 PLAY_SCENE = {"classic": "GameScene", "category": "GameCategoryScene", "arcade": "GameArcadeScene",
               "daily": "DailyPuzzleScene", "match": "MultiplayerScene"}
-DAY0 = 1577880000  # 1 January 2020, noon UTC
 
 
 def memory(pid):
@@ -70,10 +69,11 @@ class Session:
             if g.scene() == self.scene:
                 return
             if self.mode == "daily":
-                # One day after another, month by month: each is a fresh puzzle.
-                day, month = 1 + self.days % 28, self.days // 28
+                # Days 1 to 28 of one month after another, the clock on the 28th so
+                # that none is still to come: each is a fresh puzzle.
+                day, months = 1 + self.days % 28, self.days // 28
                 self.days += 1
-                g.send(f"clock {DAY0 + (month * 28 + 27) * 86400}")
+                g.send(f"clock {2020 + months // 12:04d}-{1 + months % 12:02d}-28T12:00:00Z")
                 g.send("load CalendarScene")
                 g.send("seconds 1.5")
                 g.answer(f"tap @Canvas/SafeArea/CalendarCard/DayGrid/Day{day}")
@@ -178,6 +178,8 @@ class Session:
 def play(session, share, state):
     try:
         for _ in range(share):
+            if state["errors"]:
+                return  # another session failed: stop, so that its error is told at once
             try:
                 session.play_level()
             except GameEnded as error:

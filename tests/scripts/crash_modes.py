@@ -16,7 +16,7 @@ but what they paid (the match fee) must stay paid."""
 import json, os, pathlib, random, shutil, sys, tempfile, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from letterloom_driver import (KEY, Game, GameEnded, PLAYER_KEYS, drag_command, found, listed, player, read_folder,
+from letterloom_driver import (KEY, Game, GameEnded, PLAYER_KEYS, drag_command, found, player, read_folder,
                                seed_folder, tap_in_popup, to_find)
 
 GAME, MODE, KILLS = sys.argv[1], sys.argv[2], int(sys.argv[3])
@@ -132,7 +132,7 @@ def enter(r):
         g.send(f"tap @Canvas/SafeArea/CalendarCard/DayGrid/Day{day_of(r.run)}")
         g.send("seconds 2.5")
         if g.scene() != "DailyPuzzleScene":
-            return False  # a finished day opens nothing
+            return False  # the day did not open (nothing to check but the files)
         g.send("seconds 1.2")
     elif MODE == "match":
         g.send("seconds 1")

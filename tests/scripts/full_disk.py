@@ -51,7 +51,8 @@ with open(folder / "filler", "wb", buffering=0) as filler:
 saved = {p.name: hashlib.sha256(p.read_bytes()).hexdigest() for p in data.iterdir() if p.is_file()}
 assert "gamedata.json" in saved and "levelData.json" in saved, sorted(saved)
 
-game = Game(GAME, data, "--scene", "GameScene", "--ads", "nofill")
+errors = open(folder.parent / f"{folder.name}-errors.txt", "w")
+game = Game(GAME, data, "--scene", "GameScene", "--ads", "nofill", stderr=errors)
 game.send("seconds 1.5")
 level = game.records("level")
 assert found(level) == before, f"the relaunch on a full disk lost finds: {sorted(before - found(level))}"
@@ -74,7 +75,16 @@ for step in range(40):
 assert seen, "the player was never told that progress cannot be saved"
 finds_in_memory = found(game.records("level"))
 assert finds_in_memory > before, "no find was made on the full disk: the game did not keep playing"
+# The level completed too (its count of levels passed is a preference), then 20 s of play.
+for word in to_find(game.records("level")):
+    game.send(drag_command(word))
+game.send("seconds 20")
 status = game.quit()
+errors.close()
+log = (folder.parent / f"{folder.name}-errors.txt").read_text(errors="replace")
+(folder.parent / f"{folder.name}-errors.txt").unlink()
+prefs_failures = log.count("cannot write " + str(data / "prefs.json"))
+assert 1 <= prefs_failures <= 60, f"{prefs_failures} failed writes of prefs.json in 40 s: retried every frame?"
 assert status in (0, 1), f"quitting on a full disk ended with status {status}"
 after = {p.name: hashlib.sha256(p.read_bytes()).hexdigest() for p in data.iterdir() if p.is_file() and p.suffix != ".tmp"}
 changed = sorted(n for n in saved if after.get(n) != saved[n])
@@ -93,5 +103,5 @@ assert game.quit() == 0
 assert not again, "the message showed with room on the disk"
 level = json.loads((data / "levelData.json").read_text())
 assert found(level) > before, "with room again the find was not saved"
-print(f"full disk: the game played on ({len(finds_in_memory - before)} finds unsaved), said so once at step {shown_at[0]}, "
-      f"{len(saved)} files intact")
+print(f"full disk: the game played on ({len(finds_in_memory - before)} finds and a level unsaved), said so once at "
+      f"step {shown_at[0]}, {len(saved)} files intact, {prefs_failures} retries of prefs.json in 40 s")
