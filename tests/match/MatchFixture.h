@@ -8,6 +8,8 @@
 //   OpenHome() loads "HomeScene" (for the entry popups).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -47,7 +49,7 @@
 #include "settings/ConstantsPlayerPrefs.h"
 #include "support/WheelOffer.h"
 #include "support/HeadlessScreen.h"
-#include "support/TempFolder.h"
+#include "support/FreshGame.h"
 #include "ui/popups/GenericMessageBox.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupManager.h"
@@ -73,37 +75,13 @@ inline bool SameColor(engine::Color a, engine::Color b) {
 class MatchSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::ResetHeadlessScreen();
-        CanvasHelper::ForgetLastSeenScreen();
-        savedGameData_ = GameData::Shared().ToJson();
-        savedLevel_ = GameplayData::Shared().ToJson();
-        previousData_ = engine::DataFolder::Root();
-        engine::DataFolder::Set(data_.Path());
-        engine::Preferences::ReopenShared();
-        engine::Preferences::Shared().DeleteAll();
+        game_.emplace();
         // A player who has seen the privacy notice: the home screen opens with no popup over it.
         engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
-        CurrentLanguage::Set(LangCode::EN);
-        engine::AudioDevice::Instance().Open({.mute = true});
-        RegisterGameScenes();
         engine::Random::Shared().Seed(kSeed);
-        // The home screen's first-launch question is not these tests' business.
-        engine::Preferences::Shared().SetInt(ConstantsPlayerPrefs::PRIVACY_POLICY_SEEN, 1);
     }
-    void TearDown() override {
-        testsupport::ResetHeadlessScreen();
-        engine::LaunchSteps::ResetForTests();
-        CanvasHelper::ForgetLastSeenScreen();
-        engine::Prefabs::Clear();
-        engine::AudioDevice::Instance().Close();
-        engine::AudioDevice::Instance().StopAll();
-        engine::AudioClip::ReleaseAll();
-        engine::Preferences::Shared().DeleteAll();
-        engine::DataFolder::Set(previousData_);
-        engine::Preferences::ReopenShared();
-        GameData::Shared().ReadJsonOver(savedGameData_);
-        GameplayData::Shared().ReadJsonOver(savedLevel_);
-    }
+    // The scene goes first, then the game is put back (testsupport::FreshGame).
+    void TearDown() override { game_.reset(); }
 
     // The match scene, its opening over.
     static void Open() {
@@ -245,17 +223,14 @@ protected:
     // "_coins" in "gamedata.json"; -1 when the file is missing or has none.
     int SavedCoins() const {
         GameDataUtility::WaitForSaves();
-        const auto json = nlohmann::json::parse(engine::ReadTextFile(data_.Path() / "gamedata.json").value_or("null"),
+        const auto json = nlohmann::json::parse(engine::ReadTextFile(DataFolder() / "gamedata.json").value_or("null"),
                                                 nullptr, false);
         return json.is_object() && json.contains("_coins") ? json["_coins"].get<int>() : -1;
     }
-    const std::filesystem::path& DataFolder() const { return data_.Path(); }
+    const std::filesystem::path& DataFolder() const { return game_->DataFolder(); }
 
 private:
-    testsupport::TempFolder data_;
-    std::filesystem::path previousData_;
-    nlohmann::ordered_json savedGameData_;
-    nlohmann::ordered_json savedLevel_;
+    std::optional<testsupport::FreshGame> game_;
 };
 
 }  // namespace matchtest
