@@ -1,21 +1,7 @@
 #include "play/arcade/FreezePriceLabelManager.h"
 
-#include <string>
-
-#include "engine/core/GameObject.h"
-#include "engine/ui/Label.h"
+#include "play/PriceOrFreeCount.h"
 #include "progress/GameData.h"
-
-namespace {
-
-void SetChildLabel(engine::GameObject* object, const std::string& text) {
-    if (!object) return;
-    engine::GameObject* child = object->FindChild("Label");
-    engine::Label* label = child ? child->GetComponent<engine::Label>() : object->GetComponent<engine::Label>();
-    if (label) label->SetText(text);
-}
-
-}  // namespace
 
 void FreezePriceLabelManager::Awake() { _gamedata = &GameData::Shared(); }
 
@@ -30,13 +16,6 @@ void FreezePriceLabelManager::Start() { SetLabel(_gamedata->Wallet().NumberOfFre
 
 void FreezePriceLabelManager::SetLabel(std::int32_t numberOfFreezes) {
     _numberOfHintAvailable = numberOfFreezes;
-    const bool free = numberOfFreezes > 0;
-    if (engine::GameObject* price = _priceLabel.Get()) {
-        price->SetActive(!free);
-        SetChildLabel(price, std::to_string(_gamedata->Economy().FreezeHintPrice));
-    }
-    if (engine::GameObject* count = _numberOfHintAvilableLabel.Get()) {
-        count->SetActive(free);
-        SetChildLabel(count, "X " + std::to_string(numberOfFreezes));
-    }
+    ShowPriceOrFreeCount(_priceLabel.Get(), _numberOfHintAvilableLabel.Get(), numberOfFreezes,
+                         _gamedata->Economy().FreezeHintPrice);
 }

@@ -1,10 +1,9 @@
 """The report tool over a small fixture: what it counts, what it skips, what it writes."""
-import importlib.machinery
-import importlib.util
 import io
 import os
 import sys
 import tempfile
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -12,10 +11,11 @@ TOOL = os.path.join(HERE, "..", "..", "..", "tools", "analytics-report", "analyt
 
 
 def load_tool():
-    loader = importlib.machinery.SourceFileLoader("analytics_report", TOOL)
-    spec = importlib.util.spec_from_loader("analytics_report", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    """The tool is a script without a .py name: its source is run as a module."""
+    module = types.ModuleType("analytics_report")
+    module.__file__ = TOOL
+    with open(TOOL, encoding="utf-8") as source:
+        exec(compile(source.read(), TOOL, "exec"), module.__dict__)
     return module
 
 
