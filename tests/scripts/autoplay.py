@@ -9,6 +9,10 @@ the warm-up.
 
     python3 autoplay.py GAME LEVELS [REPORT_EVERY] [SEED]
 
+LETTERLOOM_SOAK_MODES (a comma-separated list) plays only those modes;
+LETTERLOOM_SOAK_FIRST_DAY starts the daily session that many days into its
+run of days (to reach a late stretch of the calendar at once).
+
 Fails on any failed command the driver did not expect, on a game that ends
 or on a sanitizer report (the game's error output is searched)."""
 import os, pathlib, random, shutil, sys, tempfile, threading, time
@@ -34,6 +38,8 @@ MODES = {
     "daily": ["--scene", "CalendarScene", "--ads", "offline"],
     "match": ["--scene", "HomeScene", "--ads", "nofill"],
 }
+if os.environ.get("LETTERLOOM_SOAK_MODES"):
+    MODES = {m: MODES[m] for m in os.environ["LETTERLOOM_SOAK_MODES"].split(",")}
 PLAY_SCENE = {"classic": "GameScene", "category": "GameCategoryScene", "arcade": "GameArcadeScene",
               "daily": "DailyPuzzleScene", "match": "MultiplayerScene"}
 
@@ -59,7 +65,7 @@ class Session:
         self.game.send("seconds 1.5")
         self.levels = 0
         self.scene = PLAY_SCENE[mode]
-        self.days = 0
+        self.days = int(os.environ.get("LETTERLOOM_SOAK_FIRST_DAY", "0"))
         self.begin()
 
     def begin(self):
