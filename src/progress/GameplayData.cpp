@@ -38,6 +38,10 @@ const std::string& ColorsUsedKey() {
 }
 // Tables generated before giving up on replacing words that found no room.
 constexpr int kMaxGenerations = 8;
+// Tables made again when one still comes out short (GenerateFullLevel):
+// the first ones with the same longest word, the others a letter shorter each.
+constexpr int kMostRetries = 4;
+constexpr int kRetriesAtFullLength = 2;
 
 }  // namespace
 
@@ -102,6 +106,43 @@ LevelGeneration GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::i
 LevelGeneration GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey,
                                                   std::int32_t maxWordLength, std::int32_t mumOfWords,
                                                   const std::vector<std::string>& dictionary, engine::Random& random) {
+    GeneratedGrid grid;
+    const LevelGeneration made = MakeTable(gridSizeX, gridSizey, maxWordLength, mumOfWords, dictionary, random, grid);
+    if (made) StartGenerated(std::move(grid));
+    return made;
+}
+
+void GameplayData::StartGenerated(GeneratedGrid grid) {
+    Init("Random Level", std::move(grid.table), std::move(grid.words), "Arcade", ArcadeGameData::Shared().currentStars);
+}
+
+LevelGeneration GameplayData::GenerateFullLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+                                                std::int32_t mumOfWords, const std::vector<std::string>& dictionary,
+                                                engine::Random& random) {
+    GeneratedGrid best;
+    LevelGeneration made = MakeTable(gridSizeX, gridSizey, maxWordLength, mumOfWords, dictionary, random, best);
+    if (!made) return made;
+    // A dictionary with fewer usable words than asked cannot do better however often it is drawn.
+    const std::int32_t longest = std::min(maxWordLength, std::max(gridSizeX, gridSizey));
+    const bool enoughWords = CandidateWords::Shared().For(dictionary, longest)->words.size() >= made.asked;
+    for (int attempt = 1; attempt <= kMostRetries && !made.Complete() && enoughWords; ++attempt) {
+        // New draws first, then words a letter shorter each time: a dense
+        // table that has no line for a long word often has one for a short one.
+        const std::int32_t length = std::max(3, longest - std::max(0, attempt - kRetriesAtFullLength));
+        GeneratedGrid grid;
+        const LevelGeneration again = MakeTable(gridSizeX, gridSizey, length, mumOfWords, dictionary, random, grid);
+        if (again && again.placed > made.placed) made = again, best = std::move(grid);
+    }
+    if (!made.Complete())
+        engine::Log::Warning("GameplayData: after " + std::to_string(kMostRetries) + " more tries the level holds " +
+                             std::to_string(made.placed) + " of " + std::to_string(made.asked) + " words");
+    StartGenerated(std::move(best));
+    return made;
+}
+
+LevelGeneration GameplayData::MakeTable(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+                                        std::int32_t mumOfWords, const std::vector<std::string>& dictionary,
+                                        engine::Random& random, GeneratedGrid& best) {
     // A word can be no longer than the table's longer side.
     const std::int32_t longest = std::min(maxWordLength, std::max(gridSizeX, gridSizey));
     const std::shared_ptr<const CandidatePool> candidates = CandidateWords::Shared().For(dictionary, longest);
@@ -128,7 +169,6 @@ LevelGeneration GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::i
     // The first `wanted` entries of the pool are the level's words; a word
     // that found no room is swapped for the next unused entry.
     std::size_t nextSpare = wanted;
-    GeneratedGrid best;
     for (int generation = 0; generation < kMaxGenerations; ++generation) {
         std::vector<std::string> chosen;
         chosen.reserve(wanted);
@@ -157,9 +197,12 @@ LevelGeneration GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::i
     if (best.words.size() < wanted)
         engine::Log::Warning("GameplayData: the generated level holds " + std::to_string(best.words.size()) + " of " +
                              std::to_string(wanted) + " words");
-    const LevelGeneration made{true, static_cast<std::size_t>(mumOfWords), best.words.size()};
-    Init("Random Level", std::move(best.table), std::move(best.words), "Arcade", ArcadeGameData::Shared().currentStars);
-    return made;
+    return LevelGeneration{true, static_cast<std::size_t>(mumOfWords), best.words.size()};
+}
+
+LevelGeneration GameplayData::GenerateRandomLevelForMatch() {
+    return GenerateFullLevel(kMatchRows, kMatchColumns, kMatchLongestWord, kMatchWords,
+                             GameDataUtility::GetDictionaryBasedOnLanguage(), engine::Random::Shared());
 }
 
 LevelGeneration GameplayData::GenerateRandomLevelForArcadeMode() {
@@ -174,7 +217,7 @@ LevelGeneration GameplayData::GenerateRandomLevelForArcadeMode(const std::vector
     // no sense), four or five from level 4.
     const std::int32_t words = level >= 4 ? random.Range(4, 6) : 4;
     const ArcadeGameData::GridSize size = arcade.GetMaxGridSize();
-    return GenerateRandomLevel(size.rows, size.columns, arcade.GetMaxWordLength(), words, dictionary, random);
+    return GenerateFullLevel(size.rows, size.columns, arcade.GetMaxWordLength(), words, dictionary, random);
 }
 
 bool GameplayData::IsFound(const LevelWord& word) const { return std::ranges::find(WordsFound, word) != WordsFound.end(); }
