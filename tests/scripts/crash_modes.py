@@ -195,6 +195,14 @@ def act(r):
         g.send("seconds 6")
         r.snap()
         r.settle(2, spare=("WheelOfLuckPopup",))
+        # The prize shown over the wheel is collected (it was paid when shown):
+        # the wheel takes no taps while it is covered.
+        for _ in range(4):
+            if "PopupGetReward" not in g.popups():
+                break
+            tap_in_popup(g, "PopupGetReward", "ButtonCollect")
+            g.send("seconds 0.5")
+        r.snap()
         return True
     if MODE == "wheel":
         if tap_in_popup(g, "WheelOfLuckPopup", "ButtonSpin"):

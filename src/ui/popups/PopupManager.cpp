@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupEvents.h"
@@ -128,6 +129,7 @@ Popup& PopupManager::Show(Popup& popup, PopupOpenOptions options) {
     popup.onResult_ = std::move(options.onResult);
     std::erase_if(activePopups_, [&](const engine::Ref<Popup>& entry) { return entry.Raw() == &popup; });
     activePopups_.emplace_back(&popup);
+    ShieldCoveredPopups();
     if (options.soundEffect) PlaySound(SoundManager::Effect::OpenPopup);
     popup.gameObject().SetActive(true);
     SetPanelClosesPopup(options.closeOnDimmedPanel);
@@ -140,6 +142,29 @@ Popup& PopupManager::Show(Popup& popup, PopupOpenOptions options) {
 
 void PopupManager::DropDeadEntries() const {
     std::erase_if(activePopups_, [](const engine::Ref<Popup>& entry) { return !entry.Alive(); });
+}
+
+void PopupManager::ShieldCoveredPopups() {
+    // A popup below the top lets touches through to the dimming panel, so a
+    // prize shown over the wheel cannot start another spin underneath it.
+    DropDeadEntries();
+    for (std::size_t i = 0; i < activePopups_.size(); ++i) {
+        Popup* popup = activePopups_[i].Get();
+        if (!popup) continue;
+        const bool top = i + 1 == activePopups_.size();
+        auto* group = popup->gameObject().GetComponent<engine::CanvasGroup>();
+        if (!group) {
+            if (top) continue;
+            group = &popup->gameObject().AddComponent<engine::CanvasGroup>();
+        }
+        group->blocksRaycasts = top;
+    }
+}
+
+void PopupManager::Update() {
+    const std::size_t before = activePopups_.size();
+    DropDeadEntries();
+    if (activePopups_.size() != before) ShieldCoveredPopups();
 }
 
 bool PopupManager::IsPopupActive() const {
@@ -190,6 +215,7 @@ void PopupManager::ClosePopup(Popup& popup, bool destroy) {
 
 void PopupManager::FinishClose(engine::Ref<Popup> target, bool destroy) {
     std::erase_if(activePopups_, [&](const engine::Ref<Popup>& entry) { return entry == target || !entry.Alive(); });
+    ShieldCoveredPopups();
     PopupResultCallback onResult;
     if (Popup* popup = target.Get()) {
         onResult = popup->TakeResultCallback();

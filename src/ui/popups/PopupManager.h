@@ -70,6 +70,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Catches a popup destroyed without being closed.
+    void Update() override;
 
 private:
     // Finds or makes the panel under the canvas, left inactive. False (logged) without a canvas.
@@ -80,6 +82,8 @@ private:
     void FinishClose(engine::Ref<Popup> popup, bool destroy);
     void HidePanelIfEmpty();
     void DropDeadEntries() const;
+    // Only the top popup takes touches; the ones below it keep their look.
+    void ShieldCoveredPopups();
 
     mutable std::vector<engine::Ref<Popup>> activePopups_;
     engine::Ref<engine::Image> backgroundPanel_;

@@ -5,7 +5,9 @@
 #include "PopupFixture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "support/LogCapture.h"
 
 namespace popuptest {
@@ -135,6 +137,45 @@ TEST_F(PopupTest, TwoPopupsStackAndOnlyTheLastCloseHidesThePanel) {
     EXPECT_EQ(allRemoved, 1);
     Frames(3);
     EXPECT_EQ(allRemoved, 1);
+}
+
+// A real tap at the object's centre.
+void TapOn(const GameObject& object) {
+    const engine::Vec2 at = engine::ui::ScreenCenter(object);
+    engine::Input::InjectTouch(engine::TouchPhase::Began, at);
+    engine::Application::Instance().Step(engine::Application::kFixedStep);
+    engine::Input::InjectTouch(engine::TouchPhase::Ended, at);
+    engine::Application::Instance().Step(engine::Application::kFixedStep);
+}
+
+TEST_F(PopupTest, OnlyTheTopPopupTakesTaps) {
+    // A button of the lower popup that the upper one does not cover: a prize
+    // shown over the wheel must not let a tap start another spin below it.
+    Popup* lower = OpenPlain();
+    GameObject& buttonObject = lower->gameObject().AddChild("Below");
+    buttonObject.transform().SetSizeDelta({200, 120});
+    buttonObject.transform().SetAnchoredPosition({0, 700});
+    buttonObject.AddComponent<engine::Image>();
+    int taps = 0;
+    buttonObject.AddComponent<engine::Button>().onClick.Subscribe([&taps] { ++taps; });
+    TapOn(buttonObject);
+    ASSERT_EQ(taps, 1) << "the lone popup's button answers";
+
+    Popup* upper = Manager().OpenPopup(kPlainPopup, {.closeOnDimmedPanel = false});
+    TapOn(buttonObject);
+    EXPECT_EQ(taps, 1) << "covered by the popup opened on top";
+    EXPECT_EQ(Manager().CurrentActivePopup(), upper);
+
+    Manager().ClosePopup(*upper, true);
+    Frame();
+    TapOn(buttonObject);
+    EXPECT_EQ(taps, 2) << "on top again once the upper one is gone";
+
+    Popup* destroyedOutright = OpenPlain();
+    engine::DestroyImmediate(&destroyedOutright->gameObject());
+    Frame();
+    TapOn(buttonObject);
+    EXPECT_EQ(taps, 3) << "a popup destroyed without closing leaves the one below on top";
 }
 
 TEST_F(PopupTest, APopupWithoutAnimationIsRemovedOnItsCloseFrame) {
