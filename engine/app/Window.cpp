@@ -179,21 +179,35 @@ bool Window::Turn(bool mayWait) {
     const double measured = busy ? std::clamp(elapsed, 0.0, 0.1) : w.frameSeconds;
     const double dt = w.fixedStep > 0 ? w.fixedStep : measured;
     w.last = now;
+    DrawFrame(now, dt);
+    return true;
+}
+
+void Window::StepDrawn(float seconds) {
+    Impl& w = *impl_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) w.Handle(e);
+    const auto now = std::chrono::steady_clock::now();
+    w.last = now;
+    DrawFrame(now, seconds);
+}
+
+void Window::DrawFrame(std::chrono::steady_clock::time_point started, double seconds) {
+    Impl& w = *impl_;
     w.redraw = false;
-    const Vec2 offset = w.shake.Advance(static_cast<float>(dt));
+    const Vec2 offset = w.shake.Advance(static_cast<float>(seconds));
     w.renderer->SetFrameOffset(static_cast<int>(offset.x), static_cast<int>(offset.y));
     ui::RequestDraw();
-    app.Step(static_cast<float>(dt));
+    Application::Instance().Step(static_cast<float>(seconds));
     if (drawn_ == 0) firstPresented_ = std::chrono::system_clock::now();
     ++stepped_;
     ++drawn_;
     if (!w.vsync) {
         // No vsync (software renderer, Xvfb): pace to the display's refresh ourselves.
-        const auto spent = std::chrono::steady_clock::now() - now;
+        const auto spent = std::chrono::steady_clock::now() - started;
         const auto frame = std::chrono::duration<double>(w.frameSeconds);
         if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
-    return true;
 }
 
 void Window::Run() {
