@@ -138,11 +138,18 @@ for renderer in sys.argv[5:]:
     fields = status(pid)
     peak, rss, threads = int(fields["VmHWM"][0]), int(fields["VmRSS"][0]), int(fields["Threads"][0])
     groups, rollup = breakdown(pid)
+    # Each open font face holds its file open: how many faces (file and size) there are.
+    fonts = collections.Counter()
+    for fd in pathlib.Path(f"/proc/{pid}/fd").iterdir():
+        target = os.path.basename(os.readlink(fd)) if fd.is_symlink() else ""
+        if target.lower().endswith((".ttf", ".otf", ".ttc")):
+            fonts[target] += 1
     played = g.records("gamedata")[KEY("LevelsCompleted")] - 1
     g.quit()
     mb = lambda kb: f"{kb / 1024:.1f}"
     print(f"{renderer}: {played} levels played ({game_seconds:.0f} s of game time, {time.monotonic() - started:.0f} s); "
           f"peak RSS (VmHWM) {mb(peak)} MB; at the end {mb(rss)} MB in {threads} threads")
+    print(f"  font faces open: {sum(fonts.values())} (" + ", ".join(f"{k} {v}" for k, v in fonts.most_common()) + ")")
     print(f"  by mapping (MB): " + ", ".join(f"{k} {mb(v)}" for k, v in groups.most_common()))
     print(f"  smaps_rollup (MB): " + ", ".join(f"{k} {mb(rollup[k])}" for k in
                                                 ("Rss", "Pss", "Shared_Clean", "Private_Clean", "Private_Dirty", "Anonymous")
