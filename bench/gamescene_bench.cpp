@@ -25,6 +25,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/LayerPlan.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
@@ -163,22 +164,48 @@ void BM_GameSceneRenderDuringADrag(benchmark::State& state) {
     app.Step(Application::kFixedStep);
     int column = 1, step = 1;
     std::vector<double> millis;
+    // LETTERLOOM_TRACE_FRAMES: each frame's time and the batches that changed (why a layer was drawn anew).
+    const bool trace = std::getenv("LETTERLOOM_TRACE_FRAMES") != nullptr;
+    int fullFrames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         Input::InjectTouch(TouchPhase::Moved, CellCentre(4, column));
         app.Step(Application::kFixedStep);
         ui::BuildDrawList(list);
+        const long builds = renderer->layerBuilds();
         renderer->Render(list, ui::ClearColor());
         millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        fullFrames += renderer->layeredBatches() == 0 || renderer->layerBuilds() != builds;
+        if (trace) {
+            std::fprintf(stderr, "frame %zu %.2f ms batches %zu from layer %d%s\n", millis.size(), millis.back(),
+                         list.batches().size(), renderer->layeredBatches(),
+                         renderer->layerBuilds() != builds ? " (layer drawn anew)" : "");
+            static DrawList prev;
+            for (std::size_t b = 0; b < list.batches().size(); ++b) {
+                if (layers::SameBatch(list, b, prev, b)) continue;
+                const std::size_t n = list.batches().size(), m = prev.batches().size();
+                if (n != m && b + m >= n && layers::SameBatch(list, b, prev, b + m - n)) continue;
+                const DrawBatch& batch = list.batches()[b];
+                auto box = layers::Bounds(list, b);
+                std::fprintf(stderr, "   changed %zu kind=%d a=%d b=%d name=%s text=%s v=%d box=%g,%g %gx%g\n", b, static_cast<int>(batch.texture.kind),
+                         batch.texture.a, batch.texture.b, batch.texture.name.c_str(), batch.texture.text.c_str(), batch.vertexCount,
+                         box ? box->x : -1, box ? box->y : -1, box ? box->width : -1, box ? box->height : -1);
+            }
+            prev = list;
+        }
         if (column == 10 || column == 0) step = -step;
         column += step;
     }
     std::ranges::sort(millis);
+    state.counters["frames"] = static_cast<double>(millis.size());
     state.counters["median_ms"] = millis[millis.size() / 2];
     state.counters["p90_ms"] = millis[millis.size() * 9 / 10];
     state.counters["batches"] = renderer->stats().batches;
     state.counters["from_layer"] = renderer->layeredBatches();
     state.counters["layer_builds"] = static_cast<double>(renderer->layerBuilds());
+    // Frames drawn whole: the layer drawn anew, or none that held.
+    state.counters["full_frames"] = fullFrames;
+    state.counters["layer_mends"] = static_cast<double>(renderer->layerRepairs());
     if (std::getenv("LETTERLOOM_LIST_BATCHES"))
         for (std::size_t b = 0; b < list.batches().size(); ++b) {
             const DrawBatch& batch = list.batches()[b];

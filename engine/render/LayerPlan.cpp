@@ -6,11 +6,13 @@
 
 namespace engine::layers {
 
-namespace {
-
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
+
+namespace {
+
+float Area(const PixelRect& r) { return r.width * r.height; }
 
 bool OverlapsAny(const std::optional<PixelRect>& box, const std::vector<PixelRect>& boxes) {
     if (!box) return false;
@@ -18,8 +20,9 @@ bool OverlapsAny(const std::optional<PixelRect>& box, const std::vector<PixelRec
 }
 
 // The batch of `other` that batch i of `list` matches: at the same place from
-// the start, or else from the end (batches came or went before it); nullopt
-// when neither is the same.
+// the start, or else from the end, or else a few places either side;
+// nullopt when none is the same.
+constexpr std::ptrdiff_t kNearbyPlaces = 4;
 std::optional<std::size_t> Match(const DrawList& list, std::size_t i, const DrawList& other) {
     if (SameBatch(list, i, other, i)) return i;
     const std::size_t n = list.batches().size(), m = other.batches().size();
@@ -27,7 +30,15 @@ std::optional<std::size_t> Match(const DrawList& list, std::size_t i, const Draw
         const std::size_t j = i + m - n;
         if (SameBatch(list, i, other, j)) return j;
     }
+    for (std::ptrdiff_t d = 1; d <= kNearbyPlaces; ++d)
+        for (const std::ptrdiff_t j : {static_cast<std::ptrdiff_t>(i) - d, static_cast<std::ptrdiff_t>(i) + d})
+            if (j >= 0 && SameBatch(list, i, other, static_cast<std::size_t>(j))) return static_cast<std::size_t>(j);
     return std::nullopt;
+}
+
+bool NearPlaces(const std::optional<PixelRect>& box, std::size_t i, const std::vector<ChangedPlace>& places) {
+    if (!box) return false;
+    return std::ranges::any_of(places, [&](const ChangedPlace& p) { return i > p.first && Overlap(*box, p.box); });
 }
 
 }  // namespace
@@ -68,16 +79,13 @@ BatchSet StableBatches(const DrawList& current, const DrawList& previous, const 
     const std::size_t n = current.batches().size();
     BatchSet set(n, 0);
     std::vector<PixelRect> drawnOver;  // boxes of the batches left out so far
-    bool changedBefore = false;
     for (std::size_t i = 0; i < n; ++i) {
         const std::optional<PixelRect> box = Bounds(current, i);
         const bool same = Match(current, i, previous).has_value();
-        const bool nearChanges = (changedBefore || i > recent.first) && box && recent.box && Overlap(*box, *recent.box);
-        if (same && !nearChanges && !OverlapsAny(box, drawnOver)) {
+        if (same && !NearPlaces(box, i, recent.places) && !OverlapsAny(box, drawnOver)) {
             set[i] = 1;
             continue;
         }
-        changedBefore = changedBefore || !same;
         if (box) drawnOver.push_back(*box);
     }
     return set;
@@ -86,14 +94,52 @@ BatchSet StableBatches(const DrawList& current, const DrawList& previous, const 
 Changes ChangesSince(const DrawList& current, const DrawList& previous) {
     Changes changes;
     for (std::size_t i = 0; i < current.batches().size(); ++i)
-        if (!Match(current, i, previous)) {
-            changes.box = Union(changes.box, Bounds(current, i));
-            changes.first = std::min(changes.first, i);
-        }
+        if (!Match(current, i, previous))
+            if (const std::optional<PixelRect> box = Bounds(current, i)) AddPlace(changes.places, {*box, i});
     return changes;
 }
 
-Changes Merge(const Changes& a, const Changes& b) { return {Union(a.box, b.box), std::min(a.first, b.first)}; }
+Changes Merge(const Changes& a, const Changes& b) {
+    Changes merged{a.places};
+    for (const ChangedPlace& place : b.places) AddPlace(merged.places, place);
+    return merged;
+}
+
+void AddPlace(std::vector<ChangedPlace>& places, const ChangedPlace& place) {
+    ChangedPlace grown = place;
+    // A merged box may reach boxes that the parts did not: merge until none overlaps.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t k = 0; k < places.size(); ++k)
+            if (Overlap(grown.box, places[k].box)) {
+                grown = {*Union(grown.box, places[k].box), std::min(grown.first, places[k].first)};
+                places.erase(places.begin() + static_cast<std::ptrdiff_t>(k));
+                merged = true;
+                break;
+            }
+    }
+    places.push_back(grown);
+    if (places.size() <= kMostBoxes) return;
+    std::size_t bestA = 0, bestB = 1;
+    float bestArea = -1;
+    for (std::size_t a = 0; a < places.size(); ++a)
+        for (std::size_t b = a + 1; b < places.size(); ++b) {
+            const float area = Area(*Union(places[a].box, places[b].box));
+            if (bestArea < 0 || area < bestArea) bestA = a, bestB = b, bestArea = area;
+        }
+    const ChangedPlace joined{*Union(places[bestA].box, places[bestB].box), std::min(places[bestA].first, places[bestB].first)};
+    places.erase(places.begin() + static_cast<std::ptrdiff_t>(bestB));
+    places.erase(places.begin() + static_cast<std::ptrdiff_t>(bestA));
+    AddPlace(places, joined);
+}
+
+void AddBox(std::vector<PixelRect>& boxes, const PixelRect& box) {
+    std::vector<ChangedPlace> places;
+    for (const PixelRect& b : boxes) places.push_back({b, 0});
+    AddPlace(places, {box, 0});
+    boxes.clear();
+    for (const ChangedPlace& p : places) boxes.push_back(p.box);
+}
 
 std::optional<PixelRect> Union(const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
     if (!a) return b;
@@ -128,5 +174,26 @@ std::optional<BatchSet> LayerHolds(const DrawList& current, const DrawList& laye
 }
 
 std::size_t Count(const BatchSet& set) { return static_cast<std::size_t>(std::ranges::count(set, std::uint8_t{1})); }
+
+std::vector<PixelRect> Damage(const DrawList& current, const BatchSet& wanted, const DrawList& layerFrame,
+                              const BatchSet& set) {
+    std::vector<PixelRect> damage;
+    std::vector<std::uint8_t> kept(layerFrame.batches().size(), 0);
+    std::optional<std::size_t> last;  // kept batches must keep their order
+    for (std::size_t i = 0; i < current.batches().size() && i < wanted.size(); ++i) {
+        if (!wanted[i]) continue;
+        const std::optional<std::size_t> j = Match(current, i, layerFrame);
+        if (j && *j < set.size() && set[*j] && !kept[*j] && (!last || *j > *last)) {
+            kept[*j] = 1;
+            last = j;
+            continue;
+        }
+        if (const std::optional<PixelRect> box = Bounds(current, i)) AddBox(damage, *box);
+    }
+    for (std::size_t j = 0; j < layerFrame.batches().size() && j < set.size(); ++j)
+        if (set[j] && !kept[j])
+            if (const std::optional<PixelRect> box = Bounds(layerFrame, j)) AddBox(damage, *box);
+    return damage;
+}
 
 }  // namespace engine::layers

@@ -30,6 +30,7 @@ bool SaveRendererPng(SDL_Renderer* renderer, int w, int h, const std::string& pa
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) name_ = info.name;
+    prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -43,6 +44,8 @@ void SdlRenderer::DestroyRenderer() {
 }
 
 void SdlRenderer::ClearCache() {
+    while (!prescaled_.empty()) DropPrescaled(prescaled_.size() - 1);
+    stretchedBefore_.clear();
     for (auto& [key, entry] : cache_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     cache_.clear();
@@ -136,6 +139,8 @@ SDL_Texture* SdlRenderer::Resolve(const TextureKey& key) {
 }
 
 void SdlRenderer::Evict() {
+    for (std::size_t k = prescaled_.size(); k-- > 0;)
+        if (frame_ - prescaled_[k].lastUsed >= kIdleSweepFrames) DropPrescaled(k);
     if (frame_ % kIdleSweepFrames == 0) {
         // Textures of sizes passed through in an animation are not seen again.
         // Those under the layer are in use though not drawn each frame.
@@ -192,7 +197,11 @@ std::size_t SdlRenderer::DrawFromLayer(const DrawList& list, Color clear) {
     const std::size_t inLayer = layers::Count(layerSet_), unchanged = layers::Count(stable);
     const bool grows = held && steadyFrames_ >= 1 && unchanged > inLayer &&
                        (unchanged >= inLayer + std::max<std::size_t>(8, inLayer / 8) || steadyFrames_ >= kFramesBeforeGrowing);
-    if ((steadyFrames_ >= 1 && !held) || grows) {
+    // A layer that no longer holds, or should grow, is first mended where it
+    // changes: a bar reaching under one more letter costs that letter's box.
+    if ((!held || grows) && layerFits && layers::Count(stable) > 0 && MendLayer(list, stable)) {
+        held = std::move(stable);
+    } else if ((steadyFrames_ >= 1 && !held) || grows) {
         if (!BuildLayer(list, stable, clear)) return 0;
         held = std::move(stable);
     } else if (!held) {
@@ -235,11 +244,66 @@ bool SdlRenderer::BuildLayer(const DrawList& list, layers::BatchSet set, Color c
     return true;
 }
 
+bool SdlRenderer::MendLayer(const DrawList& list, layers::BatchSet& set) {
+    std::vector<PixelRect> damage = layers::Damage(list, set, layerFrame_, layerSet_);
+    // A batch that a clip would draw differently is drawn again whole: the
+    // box grows to hold it, and may then reach others.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (PixelRect& box : damage)
+            for (std::size_t b = 0; b < list.batches().size() && b < set.size(); ++b) {
+                if (!set[b]) continue;
+                const std::optional<PixelRect> bounds = layers::Bounds(list, b);
+                if (!bounds || !layers::Overlap(*bounds, box) || bounds->Intersect(box) == *bounds) continue;
+                if (ClipExact(list, b)) continue;
+                box = *layers::Union(box, bounds);
+                grew = true;
+            }
+        if (grew) {
+            std::vector<PixelRect> merged;
+            for (const PixelRect& box : damage) layers::AddBox(merged, box);
+            damage = std::move(merged);
+        }
+    }
+    const PixelRect screen{0, 0, float(layerWidth_), float(layerHeight_)};
+    float area = 0;
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& box : damage) {
+        const PixelRect on = box.Intersect(screen);
+        if (on.width <= 0 || on.height <= 0) continue;
+        const int x0 = static_cast<int>(std::floor(on.x)), y0 = static_cast<int>(std::floor(on.y));
+        const int x1 = static_cast<int>(std::ceil(on.x + on.width)), y1 = static_cast<int>(std::ceil(on.y + on.height));
+        rects.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+        area += float(x1 - x0) * float(y1 - y0);
+    }
+    if (area > kMostMendedShare * screen.width * screen.height) return false;
+    if (!rects.empty()) {
+        if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+        for (const SDL_Rect& rect : rects) {
+            // The clear colour under the batches, as a whole drawing starts.
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, Byte(layerClear_.r), Byte(layerClear_.g), Byte(layerClear_.b),
+                                   Byte(layerClear_.a));
+            SDL_RenderFillRect(renderer_, &rect);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            DrawBatches(list, &set, true, &rect);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    layerFrame_ = list;
+    layerSet_ = set;
+    ++layerRepairs_;
+    return true;
+}
+
 void SdlRenderer::Render(const DrawList& list, Color clear) {
     ++frame_;
     stats_.textureUploads = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
+    PrescaleLargeCopies(list);
     // A shaken frame is drawn whole: the layer is made for the unshifted picture.
     const bool shaken = offsetX_ != 0 || offsetY_ != 0;
     const std::size_t fromLayer = layerCaching_ && !shaken ? DrawFromLayer(list, clear) : 0;
@@ -263,14 +327,26 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
     stats_.cachedTextureBytes = cacheBytes_;
 }
 
-void SdlRenderer::DrawBatches(const DrawList& list, const layers::BatchSet* set, bool inSet) {
+void SdlRenderer::DrawBatches(const DrawList& list, const layers::BatchSet* set, bool inSet, const SDL_Rect* limit) {
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     bool clipped = false;
     for (std::size_t b = 0; b < list.batches().size(); ++b) {
         if (set && ((b < set->size() && (*set)[b]) != inSet)) continue;
         const DrawBatch& batch = list.batches()[b];
-        if (batch.clip) {
+        if (limit) {
+            SDL_Rect r = *limit;
+            if (batch.clip) {
+                const SDL_Rect own{static_cast<int>(std::floor(batch.clip->x)), static_cast<int>(std::floor(batch.clip->y)),
+                                   static_cast<int>(std::ceil(batch.clip->width)), static_cast<int>(std::ceil(batch.clip->height))};
+                if (!SDL_IntersectRect(&own, limit, &r)) continue;
+            }
+            const std::optional<PixelRect> box = layers::Bounds(list, b);
+            const PixelRect within{float(r.x), float(r.y), float(r.w), float(r.h)};
+            if (!box || !layers::Overlap(*box, within)) continue;
+            SDL_RenderSetClipRect(renderer_, &r);
+            clipped = true;
+        } else if (batch.clip) {
             const SDL_Rect r{static_cast<int>(std::floor(batch.clip->x)), static_cast<int>(std::floor(batch.clip->y)),
                              static_cast<int>(std::ceil(batch.clip->width)), static_cast<int>(std::ceil(batch.clip->height))};
             SDL_RenderSetClipRect(renderer_, &r);
@@ -316,7 +392,7 @@ void SdlRenderer::SetModulation(SDL_Texture* texture, Color color) {
 
 // Upright, evenly coloured quads go through RenderCopy / FillRect: far cheaper
 // than triangles for the software renderer, and the same pixels.
-bool SdlRenderer::DrawAlignedQuads(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture) {
+bool SdlRenderer::FindAlignedQuads(const DrawList& list, const DrawBatch& batch) {
     if (batch.indexCount % 6 != 0) return false;
     const Vertex* v = list.vertices().data() + batch.firstVertex;
     const int* idx = list.indices().data() + batch.firstIndex;
@@ -333,25 +409,143 @@ bool SdlRenderer::DrawAlignedQuads(const DrawList& list, const DrawBatch& batch,
         if (!upright || !uvUpright || !(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
         quads_.push_back(q);
     }
+    return true;
+}
+
+namespace {
+// The pixels an upright quad covers, and the texels it copies (by the
+// texture's size); DrawAlignedQuads and ClipExact read them alike.
+struct QuadRects {
+    SDL_Rect dst{}, src{};
+};
+QuadRects AlignedQuadRects(const Vertex& a, const Vertex& c, int tw, int th) {
+    // Edges snapped to whole pixels one by one, so quads that share an
+    // edge (the slices of a rounded shape) neither overlap nor leave a gap.
+    const int x0 = static_cast<int>(std::lround(a.position.x)), y0 = static_cast<int>(std::lround(a.position.y));
+    const int x1 = static_cast<int>(std::lround(c.position.x)), y1 = static_cast<int>(std::lround(c.position.y));
+    QuadRects r;
+    r.dst = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    r.src = SDL_Rect{static_cast<int>(std::lround(a.uv.x * tw)), static_cast<int>(std::lround(a.uv.y * th)),
+                     static_cast<int>(std::lround((c.uv.x - a.uv.x) * tw)),
+                     static_cast<int>(std::lround((c.uv.y - a.uv.y) * th))};
+    return r;
+}
+}  // namespace
+
+bool SdlRenderer::ClipExact(const DrawList& list, std::size_t b) {
+    const DrawBatch& batch = list.batches()[b];
+    SDL_Texture* texture = Resolve(batch.texture);
+    if (batch.texture.kind != TextureKind::None && !texture) return true;  // draws nothing
+    if (!FindAlignedQuads(list, batch)) return false;
+    if (!texture) return true;
+    int tw = 1, th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const Vertex* v = list.vertices().data() + batch.firstVertex;
+    const int* idx = list.indices().data() + batch.firstIndex;
+    for (int q : quads_) {
+        const QuadRects r = AlignedQuadRects(v[idx[q]], v[idx[q + 2]], tw, th);
+        if (r.dst.w <= 0 || r.dst.h <= 0 || r.src.w <= 0 || r.src.h <= 0) continue;
+        if (batch.texture.kind == TextureKind::RoundedCorners && IsSolidInterior(batch.texture.a, r.src)) continue;
+        if (FindPrescaled(batch.texture, texture, r.src, r.dst.w, r.dst.h)) continue;
+        if (r.src.w != r.dst.w || r.src.h != r.dst.h) return false;
+    }
+    return true;
+}
+
+SDL_Texture* SdlRenderer::FindPrescaled(const TextureKey& key, SDL_Texture* source, const SDL_Rect& src, int w, int h) {
+    if (!prescale_ || (src.w == w && src.h == h)) return nullptr;
+    for (Prescaled& p : prescaled_)
+        if (p.source == source && p.w == w && p.h == h && SDL_RectEquals(&p.src, &src) && p.key == key) {
+            p.lastUsed = frame_;
+            return p.texture;
+        }
+    return nullptr;
+}
+
+void SdlRenderer::DropPrescaled(std::size_t index) {
+    if (prescaled_[index].texture) SDL_DestroyTexture(prescaled_[index].texture);
+    cacheBytes_ -= static_cast<std::size_t>(prescaled_[index].w) * static_cast<std::size_t>(prescaled_[index].h) * 4u;
+    prescaled_.erase(prescaled_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void SdlRenderer::PrescaleLargeCopies(const DrawList& list) {
+    if (!prescale_) return;
+    stretchedNow_.clear();
+    for (const DrawBatch& batch : list.batches()) {
+        if (batch.texture.kind != TextureKind::Bitmap && batch.texture.kind != TextureKind::Svg) continue;
+        SDL_Texture* texture = Resolve(batch.texture);
+        if (!texture || !FindAlignedQuads(list, batch)) continue;
+        int tw = 1, th = 1;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const Vertex* v = list.vertices().data() + batch.firstVertex;
+        const int* idx = list.indices().data() + batch.firstIndex;
+        for (int q : quads_) {
+            const QuadRects r = AlignedQuadRects(v[idx[q]], v[idx[q + 2]], tw, th);
+            if (r.src.w <= 0 || r.src.h <= 0 || r.dst.w <= 0 || r.dst.h <= 0) continue;
+            if ((r.src.w == r.dst.w && r.src.h == r.dst.h) || r.dst.w * r.dst.h < kPrescaleArea) continue;
+            if (FindPrescaled(batch.texture, texture, r.src, r.dst.w, r.dst.h)) continue;
+            const Prescaled seen{batch.texture, texture, r.src, r.dst.w, r.dst.h, nullptr, frame_};
+            stretchedNow_.push_back(seen);
+            const bool steady = std::ranges::any_of(stretchedBefore_, [&](const Prescaled& p) {
+                return p.source == texture && p.w == seen.w && p.h == seen.h && SDL_RectEquals(&p.src, &seen.src) &&
+                       p.key == seen.key;
+            });
+            if (!steady) continue;
+            if (prescaled_.size() >= kMostPrescaled) {
+                std::size_t oldest = 0;
+                for (std::size_t k = 1; k < prescaled_.size(); ++k)
+                    if (prescaled_[k].lastUsed < prescaled_[oldest].lastUsed) oldest = k;
+                DropPrescaled(oldest);
+            }
+            SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r.dst.w, r.dst.h);
+            if (!scaled) continue;
+            if (SDL_SetRenderTarget(renderer_, scaled) != 0) {
+                SDL_DestroyTexture(scaled);
+                continue;
+            }
+            // The texels as a scaled copy samples them, unblended and unmodulated;
+            // the copy onto the screen then blends and modulates them.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+            SDL_GetTextureColorMod(texture, &cr, &cg, &cb);
+            SDL_GetTextureAlphaMod(texture, &ca);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            const SDL_Rect whole{0, 0, r.dst.w, r.dst.h};
+            SDL_RenderCopy(renderer_, texture, &r.src, &whole);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(texture, cr, cg, cb);
+            SDL_SetTextureAlphaMod(texture, ca);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+            prescaled_.push_back(Prescaled{batch.texture, texture, r.src, r.dst.w, r.dst.h, scaled, frame_});
+            cacheBytes_ += static_cast<std::size_t>(r.dst.w) * static_cast<std::size_t>(r.dst.h) * 4u;
+        }
+    }
+    std::swap(stretchedBefore_, stretchedNow_);
+}
+
+bool SdlRenderer::DrawAlignedQuads(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture) {
+    if (!FindAlignedQuads(list, batch)) return false;
+    const Vertex* v = list.vertices().data() + batch.firstVertex;
+    const int* idx = list.indices().data() + batch.firstIndex;
     int tw = 1, th = 1;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     for (int q : quads_) {
         const int* i = idx + q;
-        const Vertex &a = v[i[0]], &c = v[i[2]];
-        // Edges snapped to whole pixels one by one, so quads that share an
-        // edge (the slices of a rounded shape) neither overlap nor leave a gap.
-        const int x0 = static_cast<int>(std::lround(a.position.x)), y0 = static_cast<int>(std::lround(a.position.y));
-        const int x1 = static_cast<int>(std::lround(c.position.x)), y1 = static_cast<int>(std::lround(c.position.y));
-        if (x1 <= x0 || y1 <= y0) continue;
-        const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        const Vertex& a = v[i[0]];
+        const QuadRects r = AlignedQuadRects(a, v[i[2]], tw, th);
+        const SDL_Rect &dst = r.dst, &src = r.src;
+        if (dst.w <= 0 || dst.h <= 0) continue;
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b), Byte(a.color.a));
             SDL_RenderFillRect(renderer_, &dst);
             continue;
         }
-        const SDL_Rect src{static_cast<int>(std::lround(a.uv.x * tw)), static_cast<int>(std::lround(a.uv.y * th)),
-                           static_cast<int>(std::lround((c.uv.x - a.uv.x) * tw)),
-                           static_cast<int>(std::lround((c.uv.y - a.uv.y) * th))};
         if (src.w <= 0 || src.h <= 0) continue;
         if (batch.texture.kind == TextureKind::RoundedCorners && IsSolidInterior(batch.texture.a, src)) {
             // The slice samples only fully covered texels of the rounded
@@ -359,6 +553,11 @@ bool SdlRenderer::DrawAlignedQuads(const DrawList& list, const DrawBatch& batch,
             // (which the software renderer makes through a scratch surface).
             SDL_SetRenderDrawColor(renderer_, Byte(a.color.r), Byte(a.color.g), Byte(a.color.b), Byte(a.color.a));
             SDL_RenderFillRect(renderer_, &dst);
+            continue;
+        }
+        if (SDL_Texture* scaled = FindPrescaled(batch.texture, texture, src, dst.w, dst.h)) {
+            SetModulation(scaled, a.color);
+            SDL_RenderCopy(renderer_, scaled, nullptr, &dst);
             continue;
         }
         SetModulation(texture, a.color);

@@ -22,7 +22,9 @@ void CalendarDataLoader::Start() {
     CurrentDate = CalendarDate::Today();
     _selectedDate = CurrentDate;
     const CalendarGamePlayData& played = *_calGameplayData;
-    if (played.selectedMonth) {
+    // The played month is shown on the day of the play only (its stars still fly
+    // whenever that month is shown later).
+    if (played.selectedMonth && played.playedOn == CurrentDate) {
         if (!played.selectedDay || !played.selectedMonthDate) {
             engine::Log::Error("Calendar: a played month is recorded without its day; the current month is shown");
         } else if (!InBounds(*played.selectedMonthDate)) {

@@ -3,7 +3,7 @@
 // navigation within January 2021 and the current month.
 //
 // When the screen starts, today is taken as CurrentDate; the month of a day
-// just played opens with that day selected, otherwise the current month with
+// played today opens with that day selected, otherwise the current month with
 // today selected. The next month's arrow stops at the current month, the
 // previous month's at January 2021; a refused step is logged and the month
 // shown stays. The current month selects today, any other the 1st.

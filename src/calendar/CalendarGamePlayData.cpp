@@ -21,6 +21,7 @@ std::int32_t CalendarGamePlayData::RecordPlayedDay(const CalendarDate& date, std
     selectedMonthDate = CalendarDate{date.year, date.month, 1};
     selectedDay = day;
     starsGained = owed + (best - before);
+    playedOn = CalendarDate::Today();
     return best - before;
 }
 
@@ -34,5 +35,6 @@ void CalendarGamePlayData::Reset() {
     selectedMonthDate.reset();
     selectedDay.reset();
     starsGained = 0;
+    playedOn.reset();
     dateToPlay.reset();
 }

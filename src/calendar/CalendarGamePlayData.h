@@ -26,6 +26,10 @@ public:
     std::optional<CalendarDate> selectedMonthDate;
     std::optional<Day> selectedDay;
     std::int32_t starsGained = 0;
+    // The day on which the play was recorded: on a later day (the device's date
+    // moved on while the game stayed open) the calendar opens on today's month,
+    // where the player's next day is, not on the month played long ago.
+    std::optional<CalendarDate> playedOn;
 
     // The day whose puzzle the daily scene plays; today when none.
     std::optional<CalendarDate> dateToPlay;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_set>
+#include <memory>
+#include <random>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -16,10 +17,10 @@
 #include "events/LineColorEvents.h"
 #include "events/MultiplayerEventManager.h"
 #include "progress/ArcadeGameData.h"
+#include "progress/CandidateWords.h"
 #include "progress/Constants.h"
 #include "progress/GameDataUtility.h"
 #include "progress/SharedRecordRegistry.h"
-#include "puzzle/LetterText.h"
 #include "puzzle/PuzzleJson.h"
 
 namespace {
@@ -35,24 +36,12 @@ const std::string& ColorsUsedKey() {
     static const std::string key = engine::json::BackingField("ColorsUsed");
     return key;
 }
-// Upper-cased dictionary entries of 3 to maxLength letters, each once, in
-// dictionary order. An entry holding a blank, a digit or a mark would put a
-// cell in the table no selection can spell as a letter, so it is passed over.
-std::vector<std::string> Candidates(const std::vector<std::string>& dictionary, std::int32_t maxLength) {
-    std::vector<std::string> out;
-    std::unordered_set<std::u16string> seen;
-    for (const std::string& entry : dictionary) {
-        const std::u16string letters = LetterText::ToUtf16(LetterText::ToUpper(entry));
-        if (letters.size() < 3 || letters.size() > static_cast<std::size_t>(std::max(maxLength, 0))) continue;
-        if (!std::ranges::all_of(letters, [](char16_t c) { return LetterText::IsLetter(c); })) continue;
-        if (!seen.insert(letters).second) continue;
-        out.push_back(LetterText::ToUtf8(letters));
-    }
-    return out;
-}
-
 // Tables generated before giving up on replacing words that found no room.
 constexpr int kMaxGenerations = 8;
+// Tables made again when one still comes out short (GenerateFullLevel):
+// the first ones with the same longest word, the others a letter shorter each.
+constexpr int kMostRetries = 4;
+constexpr int kRetriesAtFullLength = 2;
 
 }  // namespace
 
@@ -117,35 +106,87 @@ LevelGeneration GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::i
 LevelGeneration GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::int32_t gridSizey,
                                                   std::int32_t maxWordLength, std::int32_t mumOfWords,
                                                   const std::vector<std::string>& dictionary, engine::Random& random) {
+    GeneratedGrid grid;
+    const LevelGeneration made = MakeTable(gridSizeX, gridSizey, maxWordLength, mumOfWords, dictionary, random, grid);
+    if (made) StartGenerated(std::move(grid));
+    return made;
+}
+
+void GameplayData::StartGenerated(GeneratedGrid grid) {
+    Init("Random Level", std::move(grid.table), std::move(grid.words), "Arcade", ArcadeGameData::Shared().currentStars);
+}
+
+LevelGeneration GameplayData::GenerateFullLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+                                                std::int32_t mumOfWords, const std::vector<std::string>& dictionary,
+                                                engine::Random& random) {
+    GeneratedGrid best;
+    LevelGeneration made = MakeTable(gridSizeX, gridSizey, maxWordLength, mumOfWords, dictionary, random, best);
+    if (!made) return made;
+    // A dictionary with fewer usable words than asked cannot do better however often it is drawn.
+    const std::int32_t longest = std::min(maxWordLength, std::max(gridSizeX, gridSizey));
+    const bool enoughWords = CandidateWords::Shared().For(dictionary, longest)->words.size() >= made.asked;
+    for (int attempt = 1; attempt <= kMostRetries && !made.Complete() && enoughWords; ++attempt) {
+        // New draws first, then words a letter shorter each time: a dense
+        // table that has no line for a long word often has one for a short one.
+        const std::int32_t length = std::max(3, longest - std::max(0, attempt - kRetriesAtFullLength));
+        GeneratedGrid grid;
+        const LevelGeneration again = MakeTable(gridSizeX, gridSizey, length, mumOfWords, dictionary, random, grid);
+        if (again && again.placed > made.placed) made = again, best = std::move(grid);
+    }
+    if (!made.Complete())
+        engine::Log::Warning("GameplayData: after " + std::to_string(kMostRetries) + " more tries the level holds " +
+                             std::to_string(made.placed) + " of " + std::to_string(made.asked) + " words");
+    StartGenerated(std::move(best));
+    return made;
+}
+
+LevelGeneration GameplayData::MakeTable(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+                                        std::int32_t mumOfWords, const std::vector<std::string>& dictionary,
+                                        engine::Random& random, GeneratedGrid& best) {
     // A word can be no longer than the table's longer side.
     const std::int32_t longest = std::min(maxWordLength, std::max(gridSizeX, gridSizey));
-    std::vector<std::string> pool = Candidates(dictionary, longest);
-    if (pool.empty() || gridSizeX <= 0 || gridSizey <= 0 || mumOfWords <= 0) {
+    const std::shared_ptr<const CandidatePool> candidates = CandidateWords::Shared().For(dictionary, longest);
+    const std::vector<std::string>& words = candidates->words;
+    if (words.empty() || gridSizeX <= 0 || gridSizey <= 0 || mumOfWords <= 0) {
         engine::Log::Error("GameplayData: no dictionary word of 3 to " + std::to_string(maxWordLength) +
                            " letters for a generated level; the level is left as it was");
         return {};
     }
-    std::shuffle(pool.begin(), pool.end(), random.Engine());
+    // The words in a random order, drawn only as far as they are looked at
+    // (a Fisher-Yates shuffle stopped early): a level reads a few dozen of
+    // thousands.
+    std::vector<std::uint32_t> pool(words.size());
+    for (std::size_t k = 0; k < pool.size(); ++k) pool[k] = static_cast<std::uint32_t>(k);
+    std::size_t drawn = 0;
+    auto at = [&](std::size_t k) -> std::uint32_t {
+        for (; drawn <= k && drawn < pool.size(); ++drawn) {
+            std::uniform_int_distribution<std::size_t> pick(drawn, pool.size() - 1);
+            std::swap(pool[drawn], pool[pick(random.Engine())]);
+        }
+        return pool[k];
+    };
     const std::size_t wanted = std::min(pool.size(), static_cast<std::size_t>(mumOfWords));
     // The first `wanted` entries of the pool are the level's words; a word
     // that found no room is swapped for the next unused entry.
     std::size_t nextSpare = wanted;
-    GeneratedGrid best;
     for (int generation = 0; generation < kMaxGenerations; ++generation) {
-        const std::vector<std::string> chosen(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(wanted));
+        std::vector<std::string> chosen;
+        chosen.reserve(wanted);
+        for (std::size_t i = 0; i < wanted; ++i) chosen.push_back(words[at(i)]);
         GeneratedGrid grid = ArcadeModeLevelGeneratorUitility::GetGridWithWord(chosen, gridSizeX, gridSizey, random);
         const bool complete = grid.words.size() == chosen.size();
         if (complete || grid.words.size() > best.words.size() || generation == 0) best = std::move(grid);
         if (complete) break;
         bool replaced = false;
         for (std::size_t i = 0; i < wanted && nextSpare < pool.size(); ++i) {
-            const bool placed = std::ranges::any_of(best.words, [&](const LevelWord& w) { return w.Word == pool[i]; });
+            const std::string& word = words[at(i)];
+            const bool placed = std::ranges::any_of(best.words, [&](const LevelWord& w) { return w.Word == word; });
             if (placed) continue;
             // The next unused word no longer than the dropped one: a dense
             // table that had no line for it has one for a word that short.
-            const std::size_t dropped = LetterText::ToUtf16(pool[i]).size();
+            const std::uint8_t dropped = candidates->letters[pool[i]];
             std::size_t spare = nextSpare;
-            while (spare < pool.size() && LetterText::ToUtf16(pool[spare]).size() > dropped) ++spare;
+            while (spare < pool.size() && candidates->letters[at(spare)] > dropped) ++spare;
             if (spare == pool.size()) spare = nextSpare;
             std::swap(pool[spare], pool[nextSpare]);
             std::swap(pool[i], pool[nextSpare++]);
@@ -156,9 +197,12 @@ LevelGeneration GameplayData::GenerateRandomLevel(std::int32_t gridSizeX, std::i
     if (best.words.size() < wanted)
         engine::Log::Warning("GameplayData: the generated level holds " + std::to_string(best.words.size()) + " of " +
                              std::to_string(wanted) + " words");
-    const LevelGeneration made{true, static_cast<std::size_t>(mumOfWords), best.words.size()};
-    Init("Random Level", std::move(best.table), std::move(best.words), "Arcade", ArcadeGameData::Shared().currentStars);
-    return made;
+    return LevelGeneration{true, static_cast<std::size_t>(mumOfWords), best.words.size()};
+}
+
+LevelGeneration GameplayData::GenerateRandomLevelForMatch() {
+    return GenerateFullLevel(kMatchRows, kMatchColumns, kMatchLongestWord, kMatchWords,
+                             GameDataUtility::GetDictionaryBasedOnLanguage(), engine::Random::Shared());
 }
 
 LevelGeneration GameplayData::GenerateRandomLevelForArcadeMode() {
@@ -173,7 +217,7 @@ LevelGeneration GameplayData::GenerateRandomLevelForArcadeMode(const std::vector
     // no sense), four or five from level 4.
     const std::int32_t words = level >= 4 ? random.Range(4, 6) : 4;
     const ArcadeGameData::GridSize size = arcade.GetMaxGridSize();
-    return GenerateRandomLevel(size.rows, size.columns, arcade.GetMaxWordLength(), words, dictionary, random);
+    return GenerateFullLevel(size.rows, size.columns, arcade.GetMaxWordLength(), words, dictionary, random);
 }
 
 bool GameplayData::IsFound(const LevelWord& word) const { return std::ranges::find(WordsFound, word) != WordsFound.end(); }

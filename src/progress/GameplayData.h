@@ -18,6 +18,7 @@
 namespace engine {
 class Random;
 }
+struct GeneratedGrid;
 
 // What generating a level made: nothing (false: no usable word, or a size or
 // count below one; the level unchanged), or a level holding `placed` of the
@@ -83,9 +84,17 @@ public:
     // arcade record's level number.
     LevelGeneration GenerateRandomLevelForArcadeMode();
     LevelGeneration GenerateRandomLevelForArcadeMode(const std::vector<std::string>& dictionary, engine::Random& random);
-    LevelGeneration GenerateRandomLevelForMatch() {
-        return GenerateRandomLevel(kMatchRows, kMatchColumns, kMatchLongestWord, kMatchWords);
-    }
+    // The match's table (GenerateFullLevel on the current language's dictionary).
+    LevelGeneration GenerateRandomLevelForMatch();
+    // As GenerateRandomLevel, for a level about to be played: a table that
+    // comes out short of words is made again, a bounded number of times,
+    // with new draws and then with words a letter shorter each time, and
+    // the fullest one is started. A dictionary with fewer usable words than
+    // asked is not tried again. A table still short says so in the result
+    // (and the log); false (the level unchanged) as GenerateRandomLevel.
+    LevelGeneration GenerateFullLevel(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+                                      std::int32_t mumOfWords, const std::vector<std::string>& dictionary,
+                                      engine::Random& random);
 
     // Some entry of Words has exactly this availability and this text; found or not.
     bool IsWordInLevel(std::string_view wordToCheck, WordStatus wordStatus) const;
@@ -120,6 +129,11 @@ protected:
     void ReadFields(const nlohmann::json& object) override;
 
 private:
+    // The table GenerateRandomLevel starts, into `best`; the level untouched.
+    static LevelGeneration MakeTable(std::int32_t gridSizeX, std::int32_t gridSizey, std::int32_t maxWordLength,
+                                     std::int32_t mumOfWords, const std::vector<std::string>& dictionary,
+                                     engine::Random& random, GeneratedGrid& best);
+    void StartGenerated(GeneratedGrid grid);
     bool IsFound(const LevelWord& word) const;
     bool IsAvailable(const LevelWord& word, std::span<const LevelWord> wordsToExlude) const;
 

@@ -92,6 +92,15 @@ TEST_F(CalendarLoaderTest, APlayedDayOpensItsMonthWithTheDaySelected) {
     // Its two stars are still to fly in.
     EXPECT_EQ(Month::Shared().starsCollected, 0);
     EXPECT_EQ(played.starsGained, 2);
+
+    // The next day opens on today's month; the stars still fly once February is shown.
+    PinToday(2024, 3, 16);
+    CalendarDataLoader& later = Open();
+    EXPECT_EQ(Shown(), (CalendarDate{2024, 3, 16}));
+    EXPECT_EQ(Selected(), 16);
+    later.LoadPrevouseMonth();
+    EXPECT_EQ(Shown().month, 2);
+    EXPECT_EQ(played.StarsStillToFly(Shown()), 2);
 }
 
 TEST_F(CalendarLoaderTest, APlayRecordWithoutItsDayOrOutOfBoundsOpensToday) {
@@ -111,6 +120,7 @@ TEST_F(CalendarLoaderTest, APlayRecordWithoutItsDayOrOutOfBoundsOpensToday) {
         played.selectedMonth = &Month::Shared();
         played.selectedMonthDate = c.month;
         if (c.withDay) played.selectedDay = Day({c.month->year, c.month->month, 3});
+        played.playedOn = CalendarDate{2024, 3, 15};
         testsupport::LogCapture log(engine::LogLevel::Error);
         Open();
         EXPECT_EQ(Shown(), (CalendarDate{2024, 3, 15}));

@@ -224,3 +224,54 @@ TEST_F(GeneratedLevelTest, ATableTooSmallForEveryWordListsOnlyThoseItHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneratedLevelTest, AShortTableIsMadeAgainBeforeItIsAccepted) {
+    // A dense shape where one generation sometimes comes out short: made
+    // again (new draws, then shorter words), every level lists every word.
+    const std::vector<std::string> dictionary = GameDataUtility::GetDictionaryBasedOnLanguage(LangCode::EN);
+    int shortOnce = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        engine::Random once(seed), full(seed);
+        shortOnce += !level.GenerateRandomLevel(5, 5, 5, 9, dictionary, once).Complete();
+        const std::string what = "seed " + std::to_string(seed);
+        const LevelGeneration made = level.GenerateFullLevel(5, 5, 5, 9, dictionary, full);
+        ASSERT_TRUE(made.Complete()) << what << ": " << made.placed << " of " << made.asked;
+        ExpectSoundLevel(level, 5, 5, 5, what);
+        EXPECT_EQ(level.Words.size(), 9u) << what;
+    }
+    EXPECT_GT(shortOnce, 0) << "the shape is dense enough for one generation to fall short";
+}
+
+TEST_F(GeneratedLevelTest, AShortTableIsAcceptedWhenNoTryCanFillIt) {
+    struct Case {
+        const char* what;
+        int rows, columns, longest, wanted;
+        std::vector<std::string> dictionary;
+        std::size_t placed;
+    };
+    const std::vector<Case> cases = {
+        {"a dictionary too small", 8, 8, 5, 4, {"CAT", "DOG", "AB"}, 2},
+        {"a table too dense: nine cells, no letter in common", 3, 3, 3, 4, {"ABC", "DEF", "GHI", "JKL", "MNO"}, 3},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            engine::Random random(seed);
+            const LevelGeneration made = level.GenerateFullLevel(c.rows, c.columns, c.longest, c.wanted, c.dictionary, random);
+            ASSERT_TRUE(made) << c.what;
+            EXPECT_FALSE(made.Complete()) << c.what;
+            EXPECT_EQ(made.asked, static_cast<std::size_t>(c.wanted)) << c.what;
+            EXPECT_EQ(made.placed, c.placed) << c.what << " keeps the fullest table";
+            EXPECT_EQ(level.Words.size(), made.placed) << c.what;
+            ExpectSoundLevel(level, c.rows, c.columns, c.longest, c.what);
+            EXPECT_EQ(level.levelName, "Random Level");
+        }
+    }
+    level.Init("Level_3", LetterTable(3, 3, u'A'), {LevelWord({{0, 0}}, "AAA", WordStatus::Visibile)}, "Theme", 5);
+    engine::Random random(1);
+    EXPECT_FALSE(level.GenerateFullLevel(7, 7, 5, 4, {"AB"}, random));
+    EXPECT_EQ(level.levelName, "Level_3") << "no usable word: the level as it was";
+}
+
+}  // namespace

@@ -120,6 +120,42 @@ TEST(DailyPuzzleScene, AnEarlierDayPlaysItsOwnPuzzleAndAFinishedDayOnlySelects) 
     EXPECT_EQ(GameplayData::Shared().levelName, "Daily-3-3-2024");
 }
 
+// The game stays open while the date moves on: the calendar must open on the
+// new day's month, not on the month of the day played before, so that the
+// next day can be pressed where it is (a month end, a year end, a leap day).
+TEST(DailyPuzzleScene, OnALaterDayTheCalendarOpensOnTodaysMonthAndPlaysToday) {
+    const struct {
+        CalendarDate played, next;
+        const char* month;
+    } cases[] = {
+        {{2025, 1, 31}, {2025, 2, 1}, "FEBRUARY"},
+        {{2024, 12, 31}, {2025, 1, 1}, "JANUARY"},
+        {{2024, 2, 29}, {2024, 3, 1}, "MARCH"},
+        {{2024, 2, 28}, {2024, 2, 29}, "FEBRUARY"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.played.ToText() << " then " << c.next.ToText());
+        CalendarSceneFixture screen(c.played.year, c.played.month, c.played.day);
+        CalendarGamePlayData::Shared().RecordPlayedDay(c.played, 3);  // as the day's win records it
+        screen.OpenCalendar();
+        ASSERT_TRUE(screen.Cell(c.played.day));
+        EXPECT_TRUE(screen.Cell(c.played.day)->IsSelected());
+
+        CalendarSceneFixture::Load("HomeScene");
+        CalendarSceneFixture::PinToday(c.next.year, c.next.month, c.next.day);
+        screen.OpenCalendar();
+        EXPECT_EQ(screen.Text("Canvas/SafeArea/CalendarCard/MonthHeader/MonthLabel"), c.month);
+        ASSERT_TRUE(screen.Cell(c.next.day));
+        EXPECT_TRUE(screen.Cell(c.next.day)->IsSelected());
+        EXPECT_FALSE(screen.Cell(c.next.day)->IsUnable());
+        screen.Tap(std::string(calendarscene::kGrid) + "/Day" + std::to_string(c.next.day));
+        screen.Advance(2);
+        ASSERT_EQ(screen.ActiveScene(), "DailyPuzzleScene");
+        EXPECT_EQ(GameplayData::Shared().levelName,
+                  "Daily-" + CalendarDataUtility::GetDayJsonFileName(c.next));
+    }
+}
+
 TEST(DailyPuzzleScene, AResumeFileOfAnotherDayOrDamagedStartsTheDayAfresh) {
     CalendarSceneFixture screen(2024, 3, 15);
     const struct {

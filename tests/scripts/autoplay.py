@@ -9,8 +9,14 @@ the warm-up.
 
     python3 autoplay.py GAME LEVELS [REPORT_EVERY] [SEED]
 
+LETTERLOOM_SOAK_MODES (a comma-separated list) plays only those modes;
+LETTERLOOM_SOAK_FIRST_DAY starts the daily session that many days into its
+run of days (to reach a late stretch of the calendar at once).
+
 Fails on any failed command the driver did not expect, on a game that ends
-or on a sanitizer report (the game's error output is searched)."""
+or on a sanitizer report. Every session ends with the protocol's quit, even
+after another one failed, so the leak check at exit runs too; each game's
+error output is searched at every report and after its quit."""
 import os, pathlib, random, shutil, sys, tempfile, threading, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -26,6 +32,7 @@ ANSWERS = ("ButtonGetCoins", "ButtonNext", "ButtonGet", "ButtonConfirm", "Button
 # Rewarded offers at a level's end, taken now and then (each is an ad to watch).
 OFFERS = ("ButtonDoubleStars", "ButtonDoubleCoins", "ButtonDouble")
 AD_CLOSE = "TestAdvertisement/Backdrop/ButtonClose"
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer")
 # Each mode plays against another outcome of the test ad network.
 MODES = {
     "classic": ["--scene", "GameScene", "--ads", "fill"],
@@ -34,6 +41,8 @@ MODES = {
     "daily": ["--scene", "CalendarScene", "--ads", "offline"],
     "match": ["--scene", "HomeScene", "--ads", "nofill"],
 }
+if os.environ.get("LETTERLOOM_SOAK_MODES"):
+    MODES = {m: MODES[m] for m in os.environ["LETTERLOOM_SOAK_MODES"].split(",")}
 PLAY_SCENE = {"classic": "GameScene", "category": "GameCategoryScene", "arcade": "GameArcadeScene",
               "daily": "DailyPuzzleScene", "match": "MultiplayerScene"}
 
@@ -59,7 +68,7 @@ class Session:
         self.game.send("seconds 1.5")
         self.levels = 0
         self.scene = PLAY_SCENE[mode]
-        self.days = 0
+        self.days = int(os.environ.get("LETTERLOOM_SOAK_FIRST_DAY", "0"))
         self.begin()
 
     def begin(self):
@@ -166,12 +175,21 @@ class Session:
             raise AssertionError(f"{self.mode}: level {start} did not end; popups {g.popups()}, scene {g.scene()}")
         self.levels += 1
 
-    def close(self):
-        status = self.game.quit()
-        self.err.close()
+    def scan(self):
+        """Fails on a sanitizer report in the game's error output so far."""
         text = (work / f"{self.mode}.err").read_text(errors="replace")
-        for mark in ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"):
-            assert mark not in text, f"{self.mode}: {mark}\n{text[text.find(mark) - 200:][:3000]}"
+        for mark in SANITIZER_MARKS:
+            assert mark not in text, f"{self.mode}: {mark}\n{text[max(0, text.find(mark) - 200):][:3000]}"
+        return text
+
+    def close(self):
+        """The protocol's quit (unless the game has ended already), then the scan.
+        1: a tap on a popup that had gone (the session goes on); anything else is a failure."""
+        quit = self.game.proc.poll() is None
+        status = self.game.quit(timeout=300) if quit else self.game.proc.returncode
+        self.err.close()
+        text = self.scan()
+        assert quit, f"{self.mode}: the game had ended (status {status}) before its quit\n{text[-2000:]}"
         assert status in (0, 1), f"{self.mode}: the game ended with status {status}\n{text[-2000:]}"
 
 
@@ -188,6 +206,8 @@ def play(session, share, state):
             with lock:
                 state["played"] += 1
                 if state["played"] % EVERY == 0:
+                    for x in state["sessions"]:
+                        x.scan()
                     figures = {x.mode: memory(x.game.proc.pid) for x in state["sessions"] if x.game.proc.poll() is None}
                     state["reports"].append((state["played"], figures))
                     print(f"{state['played']} levels, {time.monotonic() - state['started']:.0f} s: " +
@@ -206,10 +226,21 @@ try:
         t.start()
     for t in threads:
         t.join()
+    # Each session is quit and its error output searched, a failed run's too:
+    # a sanitizer report is the first thing told.
+    closing = []
+    for s in sessions:
+        try:
+            s.close()
+        except BaseException as error:
+            closing.append(error)
+    for error in closing + state["errors"]:
+        if any(mark in str(error) for mark in SANITIZER_MARKS):
+            raise error
     if state["errors"]:
         raise state["errors"][0]
-    for s in sessions:
-        s.close()
+    if closing:
+        raise closing[0]
     reports = state["reports"]
     # Flat after the warm-up: from the second report on, peaks grow by less than a quarter.
     if len(reports) >= 3:
@@ -217,8 +248,10 @@ try:
             warm = reports[1][1].get(mode, (0, 0))[1]
             last = reports[-1][1].get(mode, (0, 0))[1]
             assert last <= warm * 1.25 + 20 * 1024, f"{mode}: peak memory grew from {warm // 1024} MB to {last // 1024} MB"
-    print(f"{state['played']} levels played in {time.monotonic() - state['started']:.0f} s, no error; " +
+    print(f"{state['played']} levels played in {time.monotonic() - state['started']:.0f} s (" +
+          ", ".join(f"{s.mode} {s.levels}" for s in sessions) + "), no error; " +
           ", ".join(f"{k} {v}" for k, v in counts.items()))
+    print(f"{len(sessions)} sessions quit cleanly; no sanitizer report in their error output")
 finally:
     for s in locals().get("sessions", []):
         if s.game.proc.poll() is None:

@@ -6,7 +6,10 @@ what was left on disk.
 
     python3 crash_modes.py GAME MODE KILLS [SEED]
 
-MODE: classic, category, arcade, match, daily, wheel. After every command
+MODE: classic, category, arcade, match, daily, wheel, wheelad (the wheel
+with an ad network that fills: after the day's free spin, spins paid by a
+rewarded ad, killed while the ad shows, while the spin it paid runs and
+while its prize is saved). After every command
 that can change progress the driver asks for the records held in memory (a
 snapshot). On disk each saved value must then be one that memory held at the
 latest snapshot at least the write delay before the kill, or later: never an
@@ -26,6 +29,8 @@ CATEGORY = "Mare"
 DAY0 = 1710504000  # 15 March 2024, noon UTC
 rng = random.Random(f"{MODE}-{SEED}")
 folder = pathlib.Path(tempfile.mkdtemp(prefix=f"letterloom-kill-{MODE}-"))
+WHEELS = ("wheel", "wheelad")
+AD_CLOSE = "TestAdvertisement/Backdrop/ButtonClose"
 
 
 def day_of(run):
@@ -90,12 +95,13 @@ class Run:
         self.snap()
         return True
 
-    def settle(self, seconds):
-        """Runs the clock in small steps, answering the popups a level's end brings."""
+    def settle(self, seconds, spare=()):
+        """Runs the clock in small steps, answering the popups a level's end brings
+        (but those in `spare`, left open for more)."""
         for _ in range(int(seconds / 0.5)):
             self.game.send("seconds 0.5")
             shown = self.game.popups()
-            if not shown:
+            if not shown or shown[-1] in spare:
                 continue
             top = shown[-1]
             for button in ("ButtonGetCoins", "ButtonNext", "ButtonConfirm", "ButtonGet", "ButtonClose", "ButtonUndo"):
@@ -105,14 +111,14 @@ class Run:
 
 
 def launch(run):
-    options = ["--seed", str(SEED + run), "--ads", "nofill"]
+    options = ["--seed", str(SEED + run), "--ads", "fill" if MODE == "wheelad" else "nofill"]
     if MODE == "classic":
         options += ["--scene", "GameScene"]
     elif MODE == "category":
         options += ["--lang", "it", "--category", CATEGORY, "--scene", "GameCategoryScene"]
     elif MODE == "arcade":
         options += ["--scene", "GameArcadeScene"]
-    elif MODE in ("match", "wheel"):
+    elif MODE in ("match", *WHEELS):
         options += ["--scene", "HomeScene"]
     elif MODE == "daily":
         options += ["--scene", "CalendarScene"]
@@ -145,7 +151,7 @@ def enter(r):
         if g.scene() != "MultiplayerScene":
             return False
         g.send("seconds 1.2")
-    elif MODE == "wheel":
+    elif MODE in WHEELS:
         g.send(f"clock {DAY0 + r.run * 86400}")  # a new day each run: the wheel offers itself
         g.send("load HomeScene")
         g.send("seconds 1.5")
@@ -158,9 +164,38 @@ def enter(r):
     return True
 
 
+def watch_spin_ad(r):
+    """Taps the wheel's ad-paid spin and watches the ad until it lets go: True
+    when its close button is there to be tapped (the reward comes with it)."""
+    g = r.game
+    if not tap_in_popup(g, "WheelOfLuckPopup", "ButtonSpinAd"):
+        return False
+    r.snap()
+    for _ in range(30):
+        g.send("seconds 0.5")
+        close = g.tree(AD_CLOSE)
+        if close and close.get("active") and "rect" in close:
+            return True
+    return False
+
+
 def act(r):
     """One thing a player does in the mode."""
     g = r.game
+    if MODE == "wheelad":
+        # Each launch starts the day's spins afresh: the free one first, then ad-paid ones.
+        if tap_in_popup(g, "WheelOfLuckPopup", "ButtonSpin"):
+            r.snap()
+        elif watch_spin_ad(r):
+            g.send(f"tap @{AD_CLOSE}")
+            r.snap()
+            total["ad spins"] += 1
+        else:
+            return False
+        g.send("seconds 6")
+        r.snap()
+        r.settle(2, spare=("WheelOfLuckPopup",))
+        return True
     if MODE == "wheel":
         if tap_in_popup(g, "WheelOfLuckPopup", "ButtonSpin"):
             r.snap()
@@ -219,7 +254,8 @@ def check(r, killed_at, posted, files):
     return checked
 
 
-total = {"kills": 0, "files": 0, "values": 0, "actions": 0}
+total = {"kills": 0, "files": 0, "values": 0, "actions": 0, "ad spins": 0, "kills in an ad": 0,
+         "kills in an ad-paid spin": 0}
 try:
     (folder / "gamedata.json").write_text(json.dumps({"_coins": 5000}))
     seed_folder(folder, prefs={"UserNickname": "Tester", "MiltiplayerLossInARaw": 1})
@@ -249,17 +285,31 @@ try:
         if not r.snaps:
             r.snap()
         posted = False
-        if MODE != "wheel" and rng.random() < 0.35 and game.scene() != "CalendarScene":
+        moment = rng.random()
+        if MODE not in WHEELS and moment < 0.35 and game.scene() != "CalendarScene":
             # In the middle of the next drag (its find may be written as the process dies).
             todo = to_find(game.records("level"))
             if todo:
                 game.post(drag_command(rng.choice(todo), rng.randint(2, 12)))
                 posted = True
                 time.sleep(rng.uniform(0.0, 0.03))
-        elif MODE == "wheel" and rng.random() < 0.5 and tap_in_popup(game, "WheelOfLuckPopup", "ButtonSpin"):
+        elif MODE == "wheel" and moment < 0.5 and tap_in_popup(game, "WheelOfLuckPopup", "ButtonSpin"):
             game.post("seconds 6")  # the prize lands (and is saved) while the process dies
             posted = True
             time.sleep(rng.uniform(0.0, 0.1))
+        elif MODE == "wheelad" and moment < 0.3 and tap_in_popup(game, "WheelOfLuckPopup", "ButtonSpinAd"):
+            r.snap()
+            game.post("seconds 3")  # the ad on screen: nothing is paid yet
+            total["kills in an ad"] += 1
+            time.sleep(rng.uniform(0.0, 0.1))
+        elif MODE == "wheelad" and moment < 0.7 and watch_spin_ad(r):
+            # The ad let go: its reward spins the wheel, whose prize lands (and is
+            # saved) while the process dies.
+            game.post(f"tap @{AD_CLOSE}")
+            game.post("seconds 6")
+            posted = True
+            total["kills in an ad-paid spin"] += 1
+            time.sleep(rng.uniform(0.0, 0.15))
         else:
             time.sleep(rng.choice([rng.uniform(0.0, 0.01), rng.uniform(0.0, 2 * WRITE_DELAY)]))
         killed_at = time.monotonic()
@@ -286,6 +336,12 @@ try:
             assert on_disk[k] >= mem[f"p:{k}"], f"arcade: after quitting the best is {on_disk[k]}, below {mem[f'p:{k}']}"
             continue
         assert on_disk[k] == mem[f"p:{k}"], f"{MODE}: after quitting {k} is {on_disk[k]}, memory held {mem[f'p:{k}']}"
+    if MODE == "wheelad":
+        # Not one of these may be left out by a change of the popup or the ad network.
+        for what in ("ad spins", "kills in an ad", "kills in an ad-paid spin"):
+            assert total[what] > 0, f"wheelad: no {what} in {KILLS} runs"
+        print(f"wheelad: {total['ad spins']} ad-paid spins played, {total['kills in an ad']} kills while an ad showed, "
+              f"{total['kills in an ad-paid spin']} while the spin it paid ran or saved its prize")
     print(f"{MODE} seed {SEED}: {total['kills']} kills, {total['actions']} actions, {total['files']} files parsed, "
           f"{total['values']} saved values checked, 0 lost; on disk at the end: {on_disk['_coins']} coins, "
           f"{on_disk['_numberOfHintsAvailable']} hints, {on_disk['_numberOfFreezeHintsAvailable']} freezes (from 5000, 50, 50)")

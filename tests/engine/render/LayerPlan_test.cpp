@@ -49,10 +49,40 @@ TEST(LayerPlan, StableBatchesLeaveOutWhatMustBeDrawnOverAChange) {
 TEST(LayerPlan, BatchesOnTheRecentPathOfAChangeStayOut) {
     const DrawList list = List({{0, 0, 100, 100, 1}, {10, 10, 10, 10, 2}, {40, 12, 5, 5, 3}, {60, 60, 10, 10, 4}});
     Changes recent;
-    recent.box = PixelRect{10, 10, 40, 10};  // the bar went as far as x = 50
-    recent.first = 1;
+    recent.places = {{PixelRect{10, 10, 40, 10}, 1}};  // the bar went as far as x = 50
     EXPECT_EQ(StableBatches(list, list, recent), (BatchSet{1, 1, 0, 1}));
     EXPECT_EQ(StableBatches(list, list), (BatchSet{1, 1, 1, 1}));
+    // A change drawn after the letter (a label over the table) does not keep it out.
+    recent.places = {{PixelRect{10, 10, 40, 10}, 3}};
+    EXPECT_EQ(StableBatches(list, list, recent), (BatchSet{1, 1, 1, 1}));
+}
+
+TEST(LayerPlan, FarApartChangesKeepOnlyWhatLiesOverEachOut) {
+    // A bar moving along a row, a label changing above the table and a
+    // banner appearing below it: the table's other rows stay in the layer.
+    const Box back{0, 0, 100, 100, 1}, bar{10, 40, 10, 10, 2}, rowLetter{30, 42, 5, 5, 3}, otherRow{30, 70, 5, 5, 4},
+        label{20, 5, 30, 8, 5}, banner{0, 92, 100, 8, 6};
+    Box movedBar = bar, longerLabel = label;
+    movedBar.x = 25;
+    longerLabel.w = 40;
+    const DrawList before = List({back, bar, rowLetter, otherRow, label});
+    const DrawList after = List({back, movedBar, rowLetter, otherRow, longerLabel, banner});
+    Changes recent = ChangesSince(after, before);
+    ASSERT_GE(recent.places.size(), 3u) << "three separate places";
+    EXPECT_EQ(StableBatches(after, after, recent), (BatchSet{1, 1, 0, 1, 1, 1}));
+    // Places that come to overlap become one, with the earlier first change.
+    AddPlace(recent.places, {PixelRect{0, 0, 100, 60}, 0});
+    EXPECT_EQ(StableBatches(after, after, recent), (BatchSet{1, 0, 0, 1, 0, 1}));
+}
+
+TEST(LayerPlan, ABatchIsFoundAFewPlacesAwayWhenBatchesCameInTwoPlaces) {
+    const Box back{0, 0, 100, 100, 1}, a{10, 10, 5, 5, 2}, b{30, 10, 5, 5, 3}, c{50, 10, 5, 5, 4}, bar{10, 50, 30, 5, 5},
+        banner{0, 90, 100, 10, 6}, label{0, 80, 20, 5, 7};
+    // A bar came after the background and a banner and a label at the end:
+    // neither the same place nor the same place from the end matches b and c.
+    const DrawList previous = List({back, a, b, c});
+    const DrawList current = List({back, bar, a, b, c, banner, label});
+    EXPECT_EQ(StableBatches(current, previous), (BatchSet{1, 0, 1, 1, 1, 0, 0}));
 }
 
 TEST(LayerPlan, ALayerHoldsOnlyWhileItsBatchesAreThereAndNothingIsDrawnUnderThem) {

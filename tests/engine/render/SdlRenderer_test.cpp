@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -62,16 +63,17 @@ DrawList Frame(float barX, Color panel = {0.2f, 0.6f, 0.3f, 0.7f}) {
 }
 
 std::vector<std::uint32_t> Pixels(SdlRenderer& renderer) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth * kHeight));
-    SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(renderer.width() * renderer.height()));
+    SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), renderer.width() * 4);
     return pixels;
 }
 
 class LayerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        layered_ = OffscreenRenderer::Create(kWidth, kHeight);
-        plain_ = OffscreenRenderer::Create(kWidth, kHeight);
+    void SetUp() override { Make(kWidth, kHeight); }
+    void Make(int width, int height) {
+        layered_ = OffscreenRenderer::Create(width, height);
+        plain_ = OffscreenRenderer::Create(width, height);
         ASSERT_TRUE(layered_ && plain_);
         plain_->SetLayerCaching(false);
     }
@@ -111,8 +113,106 @@ TEST_F(LayerTest, ADragKeepsWhatStaysInTheLayerAndDrawsTheSamePicture) {
     // Still for a while: once the bar's path has cooled down the layer takes every batch.
     for (int frame = 0; frame < 120; ++frame) Draw(Frame(70, red));
     EXPECT_EQ(layered_->layeredBatches(), 6);
+    const long builds = layered_->layerBuilds(), mends = layered_->layerRepairs();
     Draw(Frame(20, red));
-    EXPECT_EQ(layered_->layeredBatches(), 0) << "the bar moved under letters of the layer";
+    EXPECT_EQ(layered_->layeredBatches(), 4) << "the bar moved under letters of the layer: mended where they were";
+    EXPECT_EQ(layered_->layerRepairs(), mends + 1);
+    EXPECT_EQ(layered_->layerBuilds(), builds);
+}
+
+// A picture of `w` x `h` pixels of every colour and alpha, so a sample off
+// by a texel shows.
+std::shared_ptr<Texture2D> Noise(int w, int h) {
+    auto texture = std::make_shared<Texture2D>(w, h);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            texture->SetPixel(x, y, {((seed >> 8) & 255) / 255.0f, ((seed >> 16) & 255) / 255.0f, ((seed >> 24) & 255) / 255.0f,
+                                     (128 + ((seed >> 4) & 127)) / 255.0f});
+        }
+    return texture;
+}
+
+// A background made for a smaller screen, stretched over the whole one,
+// the frame's tiles, bar and letters over it, and a banner that comes at
+// the end of the list after a while.
+constexpr int kLargeWidth = 320, kLargeHeight = 240;  // large enough to be scaled once
+DrawList StretchedFrame(const std::shared_ptr<Texture2D>& background, float barX, bool banner) {
+    DrawList list;
+    TextureKey key;
+    key.kind = TextureKind::Bitmap;
+    key.bitmap = background;
+    AddRect(list, 0, 0, kLargeWidth, kLargeHeight, {1, 0.9f, 0.8f, 0.9f}, key);
+    const DrawList rest = Frame(barX);
+    for (std::size_t b = 1; b < rest.batches().size(); ++b) {
+        const DrawBatch& batch = rest.batches()[b];
+        list.Add(batch.texture, batch.clip, rest.vertices().data() + batch.firstVertex, batch.vertexCount,
+                 rest.indices().data() + batch.firstIndex, batch.indexCount);
+    }
+    if (banner) AddRect(list, 0, 200, kLargeWidth, 30, {0.2f, 0.2f, 0.2f, 0.8f});
+    return list;
+}
+
+TEST_F(LayerTest, ASteadyDragOverAStretchedBackgroundKeepsTheLayerAndMendsIt) {
+    Make(kLargeWidth, kLargeHeight);
+    const auto background = Noise(kLargeWidth / 2 + 3, kLargeHeight / 2 + 1);
+    // Warm up: the layer is drawn once.
+    for (float x : {10.0f, 12.0f, 14.0f}) Draw(StretchedFrame(background, x, false));
+    ASSERT_GT(layered_->layeredBatches(), 0);
+    const long builds = layered_->layerBuilds();
+    // Back and forth under the letters, with a banner coming midway: the
+    // layer is mended where letters and the banner join or leave it, never
+    // drawn whole, and every frame is the picture drawing every batch gives.
+    for (int frame = 0; frame < 90; ++frame) {
+        const float x = 10.0f + static_cast<float>((frame * 7) % 70);
+        SCOPED_TRACE(frame);
+        Draw(StretchedFrame(background, x, frame >= 40));
+        EXPECT_GT(layered_->layeredBatches(), 0);
+    }
+    EXPECT_EQ(layered_->layerBuilds(), builds);
+    EXPECT_GT(layered_->layerRepairs(), 0);
+}
+
+TEST(Prescaled, AStretchedTranslucentBitmapIsThePictureSdlDrawsDirectly) {
+    // The renderer scales a large stretched texture once and copies it; the
+    // picture must be SDL's own scaled, blended and modulated copy.
+    constexpr int w = 300, h = 260;
+    const auto picture = Noise(97, 83);
+    for (const Color tint : {Color{1, 1, 1, 1}, Color{0.7f, 0.5f, 0.9f, 0.6f}}) {
+        auto ours = OffscreenRenderer::Create(w, h);
+        ASSERT_TRUE(ours);
+        DrawList list;
+        TextureKey key;
+        key.kind = TextureKind::Bitmap;
+        key.bitmap = picture;
+        AddRect(list, 5, 7, 280, 240, tint, key);
+        for (int frame = 0; frame < 2; ++frame) ours->Render(list, {0.1f, 0.2f, 0.3f, 1});
+
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* direct = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(direct, nullptr);
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture->pixels().data()), 97, 83,
+                                                                 32, 97 * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(direct, source);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+        SDL_SetTextureColorMod(texture, byte(tint.r), byte(tint.g), byte(tint.b));
+        SDL_SetTextureAlphaMod(texture, byte(tint.a));
+        SDL_SetRenderDrawColor(direct, byte(0.1f), byte(0.2f), byte(0.3f), 255);
+        SDL_RenderClear(direct);
+        const SDL_Rect dst{5, 7, 280, 240};
+        SDL_RenderCopy(direct, texture, nullptr, &dst);
+        std::vector<std::uint32_t> expected(static_cast<std::size_t>(w * h)), actual(expected.size());
+        SDL_RenderReadPixels(direct, nullptr, SDL_PIXELFORMAT_ARGB8888, expected.data(), w * 4);
+        SDL_RenderReadPixels(ours->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, actual.data(), w * 4);
+        EXPECT_EQ(actual, expected) << "tint alpha " << tint.a;
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(source);
+        SDL_DestroyRenderer(direct);
+        SDL_FreeSurface(surface);
+    }
 }
 
 TEST_F(LayerTest, AnotherClearColourRedrawsTheLayerAndAShakeDrawsEveryBatch) {

@@ -128,6 +128,49 @@ TEST_F(UiFixture, BestFitShrinksTextUntilItFits) {
     EXPECT_GT(label.preferredWidth(), 300);
 }
 
+TEST_F(UiFixture, BestFitTakesTheLargestSizeThatFits) {
+    // Against every size tried in turn: the largest that fits the box, or
+    // the smallest bound when none does, for short, long, wrapped and bold
+    // texts in boxes of many shapes.
+    struct Text {
+        const char* text;
+        bool wrap, bold;
+    } const texts[] = {
+        {"OK", false, true},
+        {"A rather long caption", false, false},
+        {"We use some data to show ads and improve the game.", true, false},
+        {"Line one\nLine two\nand three", true, true},
+    };
+    struct Bounds {
+        int min, max;
+    } const bounds[] = {{10, 80}, {28, 44}, {12, 12}};
+    GameObject& fitted = Child(Root(), "Fitted", {0, 0}, {100, 100});
+    GameObject& fixed = Child(Root(), "Fixed", {0, 0}, {100, 100});
+    Label& label = fitted.AddComponent<Label>();
+    Label& oracle = fixed.AddComponent<Label>();
+    for (const Text& t : texts)
+        for (const Bounds& b : bounds)
+            for (const Vec2 box : {Vec2{40, 20}, Vec2{120, 50}, Vec2{300, 60}, Vec2{300, 200}, Vec2{600, 90}, Vec2{90, 400}}) {
+                SCOPED_TRACE(std::string(t.text) + " in " + std::to_string(box.x) + " x " + std::to_string(box.y) +
+                             ", sizes " + std::to_string(b.min) + "-" + std::to_string(b.max));
+                for (Label* l : {&label, &oracle}) {
+                    l->transform().SetSizeDelta(box);
+                    l->SetText(t.text);
+                    l->SetWrap(t.wrap);
+                    l->SetBold(t.bold);
+                }
+                label.SetFontSize(static_cast<float>(b.max));
+                label.SetBestFit(true, b.min, b.max);
+                int expected = b.min;
+                for (int size = b.min; size <= b.max; ++size) {
+                    oracle.SetFontSize(static_cast<float>(size));
+                    const TextLayout& l = oracle.layout();
+                    if (l.width <= box.x + 0.5f && l.height <= box.y + 0.5f) expected = size;
+                }
+                EXPECT_EQ(label.usedFontSize(), expected);
+            }
+}
+
 TEST_F(UiFixture, DrawListFollowsHierarchyOrderAndGroupAlpha) {
     GameObject& a = Child(Root(), "A", {0, 0}, {100, 100});
     a.AddComponent<Image>().SetColor({1, 0, 0, 1});
