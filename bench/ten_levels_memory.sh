@@ -13,6 +13,8 @@
 #   bench/ten_levels_memory.sh [letterloom binary] [levels] [renderers]
 # renderers: "opengl software" by default. Each renderer's run prints the
 # peak RSS (VmHWM), the levels the record counts, and the breakdown.
+# BEFORE=<another letterloom binary> plays the same with that build first,
+# renderer by renderer, so the two figures come from one run side by side.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 binary=${1:-$here/../build/release/app/letterloom}
@@ -26,9 +28,10 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=$display
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-python3 - "$binary" "$levels" "$work" "$here/../tests/scripts" $renderers <<'PY'
+python3 - "$binary" "$levels" "$work" "$here/../tests/scripts" "${BEFORE:-}" $renderers <<'PY'
 import collections, os, pathlib, sys, time
 binary, levels, work, driver = sys.argv[1], int(sys.argv[2]), pathlib.Path(sys.argv[3]), sys.argv[4]
+builds = [("before", sys.argv[5]), ("now", binary)] if sys.argv[5] else [("", binary)]
 sys.path.insert(0, driver)
 from letterloom_driver import Game, KEY, drag_command, found, listed, tap_in_popup, to_find
 
@@ -127,12 +130,12 @@ def play(g, count):
     return g.send("seconds 1")["time"]
 
 
-for renderer in sys.argv[5:]:
-    folder = work / renderer
+for renderer, (build, game) in [(r, b) for r in sys.argv[6:] for b in builds]:
+    folder = work / f"{renderer}-{build}"
     folder.mkdir()
     env = dict(os.environ, SDL_RENDER_DRIVER=renderer)
     started = time.monotonic()
-    g = Game(binary, folder, "--window", "540x960", "--scene", "GameScene", "--log-level", "error", env=env)
+    g = Game(game, folder, "--window", "540x960", "--scene", "GameScene", "--log-level", "error", env=env)
     game_seconds = play(g, levels)
     pid = g.proc.pid
     fields = status(pid)
@@ -141,13 +144,16 @@ for renderer in sys.argv[5:]:
     # Each open font face holds its file open: how many faces (file and size) there are.
     fonts = collections.Counter()
     for fd in pathlib.Path(f"/proc/{pid}/fd").iterdir():
-        target = os.path.basename(os.readlink(fd)) if fd.is_symlink() else ""
+        try:
+            target = os.path.basename(os.readlink(fd))
+        except OSError:
+            continue  # closed meanwhile
         if target.lower().endswith((".ttf", ".otf", ".ttc")):
             fonts[target] += 1
     played = g.records("gamedata")[KEY("LevelsCompleted")] - 1
     g.quit()
     mb = lambda kb: f"{kb / 1024:.1f}"
-    print(f"{renderer}: {played} levels played ({game_seconds:.0f} s of game time, {time.monotonic() - started:.0f} s); "
+    print(f"{renderer}{' ' + build if build else ''}: {played} levels played ({game_seconds:.0f} s of game time, {time.monotonic() - started:.0f} s); "
           f"peak RSS (VmHWM) {mb(peak)} MB; at the end {mb(rss)} MB in {threads} threads")
     print(f"  font faces open: {sum(fonts.values())} (" + ", ".join(f"{k} {v}" for k, v in fonts.most_common()) + ")")
     print(f"  by mapping (MB): " + ", ".join(f"{k} {mb(v)}" for k, v in groups.most_common()))

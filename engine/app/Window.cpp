@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -100,9 +101,21 @@ namespace {
 // same picture. A value set from outside still wins.
 void KeepSoftwareFramebufferPlain() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
 
+// Mesa's llvmpipe (OpenGL without a graphics card) hands the commands it
+// collects to rasteriser threads, one per core, and goes on collecting
+// meanwhile: frames that switch textures often (a popup, a scene being built)
+// filled store after store of commands, some 40 MB more held at the peak
+// after ten levels. Rasterising on the drawing thread keeps one store; at
+// 540 x 960 a drag keeps its 63-64 frames a second at less CPU (the threads'
+// hand-overs cost more than they saved) and the first frame its time
+// (bench/README.md). Read only by llvmpipe, when its screen is made; a value
+// set from outside wins.
+void RasteriseLlvmpipeOnTheDrawingThread() { setenv("LP_NUM_THREADS", "0", 0); }
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+    RasteriseLlvmpipeOnTheDrawingThread();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come once, as fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -2,7 +2,9 @@
 # Automation commands driving a real window (`--control --window`) under
 # Xvfb: the session's frames must reach the window, so its picture matches the
 # session's own screenshot of the same frame (a few animated pixels aside), and
-# the session ends at `quit`.
+# the session ends at `quit`. With OpenGL on Mesa's llvmpipe the window
+# rasterises on its drawing thread (no rasteriser threads) unless
+# LP_NUM_THREADS is set from outside.
 set -euo pipefail
 game=$1
 for tool in Xvfb xdotool import compare; do
@@ -19,7 +21,7 @@ export SDL_RENDER_DRIVER=software LSAN_OPTIONS=detect_leaks=0  # X11's own alloc
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 python3 - "$game" "$work" <<'PY'
-import json, subprocess, sys
+import json, os, pathlib, subprocess, sys
 game, work = sys.argv[1], sys.argv[2]
 proc = subprocess.Popen([game, "--control", "--window", "540x960", "--data-dir", f"{work}/data", "--scene", "GameScene",
                          "--log-level", "error"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
@@ -46,4 +48,30 @@ proc.stdin.write("quit\n")
 proc.stdin.close()
 assert proc.wait(timeout=30) == 0, f"status {proc.returncode}"
 print(f"window_session: ok ({differing:.0f} pixels differ)")
+
+
+def opengl_threads(extra_env):
+    """The game's threads in an OpenGL window, or None when the driver is not llvmpipe."""
+    env = {k: v for k, v in os.environ.items() if k != "LP_NUM_THREADS"}
+    env.update(SDL_RENDER_DRIVER="opengl", **extra_env)
+    game_proc = subprocess.Popen([game, "--control", "--window", "540x960", "--data-dir", f"{work}/gl", "--log-level",
+                                  "error"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1, env=env)
+    game_proc.stdin.write("seconds 0.5\n")
+    game_proc.stdin.flush()
+    assert json.loads(game_proc.stdout.readline())["ok"]
+    maps = pathlib.Path(f"/proc/{game_proc.pid}/maps").read_text()
+    status = pathlib.Path(f"/proc/{game_proc.pid}/status").read_text()
+    threads = int(next(l for l in status.splitlines() if l.startswith("Threads:")).split()[1])
+    game_proc.stdin.write("quit\n")
+    game_proc.stdin.close()
+    game_proc.wait(timeout=30)
+    return threads if ("swrast_dri" in maps or "libgallium" in maps) else None
+
+
+own, asked = opengl_threads({}), opengl_threads({"LP_NUM_THREADS": "4"})
+if own is None or asked is None:
+    print("window_session: no llvmpipe here, its threads not checked")
+else:
+    assert asked >= own + 4, f"llvmpipe's threads: {own} by default, {asked} with LP_NUM_THREADS=4"
+    print(f"window_session: llvmpipe ok ({own} threads, {asked} with four rasteriser threads asked for)")
 PY
