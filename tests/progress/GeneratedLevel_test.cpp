@@ -232,7 +232,8 @@ TEST_F(GeneratedLevelTest, AShortTableIsMadeAgainBeforeItIsAccepted) {
     // again (new draws, then shorter words), every level lists every word.
     const std::vector<std::string> dictionary = GameDataUtility::GetDictionaryBasedOnLanguage(LangCode::EN);
     int shortOnce = 0;
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    // Few seeds: a try that falls short spends the whole search budget.
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         engine::Random once(seed), full(seed);
         shortOnce += !level.GenerateRandomLevel(5, 5, 5, 9, dictionary, once).Complete();
         const std::string what = "seed " + std::to_string(seed);
