@@ -103,11 +103,11 @@ void KeepSoftwareFramebufferPlain() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFF
 
 // Mesa's llvmpipe (OpenGL without a graphics card) hands the commands it
 // collects to rasteriser threads, one per core, and goes on collecting
-// meanwhile: frames that switch textures often (a popup, a scene being built)
-// filled store after store of commands, some 40 MB more held at the peak
-// after ten levels. Rasterising on the drawing thread keeps one store; at
-// 540 x 960 a drag keeps its 63-64 frames a second at less CPU (the threads'
-// hand-overs cost more than they saved) and the first frame its time
+// meanwhile. A frame that switches textures often (a popup, a scene being
+// built) grows its command store by tens of MB, and with the threads several
+// such stores were alive at once: about 40 MB more at the peak after ten
+// levels. Rasterising on the drawing thread keeps one; at 540 x 960 a drag
+// keeps its 63-64 frames a second at less CPU and the first frame its time
 // (bench/README.md). Read only by llvmpipe, when its screen is made; a value
 // set from outside wins.
 void RasteriseLlvmpipeOnTheDrawingThread() { setenv("LP_NUM_THREADS", "0", 0); }
