@@ -17,7 +17,7 @@ Fails on any failed command the driver did not expect, on a game that ends
 or on a sanitizer report. Every session ends with the protocol's quit, even
 after another one failed, so the leak check at exit runs too; each game's
 error output is searched at every report and after its quit."""
-import os, pathlib, random, shutil, sys, tempfile, threading, time
+import calendar, datetime, os, pathlib, random, shutil, sys, tempfile, threading, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from letterloom_driver import Game, GameEnded, KEY, drag_command, found, listed, seed_folder, tap_in_popup, to_find
@@ -45,6 +45,12 @@ if os.environ.get("LETTERLOOM_SOAK_MODES"):
     MODES = {m: MODES[m] for m in os.environ["LETTERLOOM_SOAK_MODES"].split(",")}
 PLAY_SCENE = {"classic": "GameScene", "category": "GameCategoryScene", "arcade": "GameArcadeScene",
               "daily": "DailyPuzzleScene", "match": "MultiplayerScene"}
+
+
+def calendar_day(n):
+    """(year, month, day) of the n-th day from 1 January 2020."""
+    day = datetime.date(2020, 1, 1) + datetime.timedelta(days=n)
+    return day.year, day.month, day.day
 
 
 def memory(pid):
@@ -78,11 +84,13 @@ class Session:
             if g.scene() == self.scene:
                 return
             if self.mode == "daily":
-                # Days 1 to 28 of one month after another, the clock on the 28th so
+                # Every day of one month after another from January 2020 (month ends,
+                # leap days and year ends too), the clock on the month's last day so
                 # that none is still to come: each is a fresh puzzle.
-                day, months = 1 + self.days % 28, self.days // 28
+                year, month, day = calendar_day(self.days)
                 self.days += 1
-                g.send(f"clock {2020 + months // 12:04d}-{1 + months % 12:02d}-28T12:00:00Z")
+                last = calendar.monthrange(year, month)[1]
+                g.send(f"clock {year:04d}-{month:02d}-{last:02d}T12:00:00Z")
                 g.send("load CalendarScene")
                 g.send("seconds 1.5")
                 g.answer(f"tap @Canvas/SafeArea/CalendarCard/DayGrid/Day{day}")
