@@ -24,8 +24,8 @@ engine::CommandLine MakeAppOptions() {
     cl.Alias('h', "help");
     cl.Add("version", "print the version and exit");
     cl.Add("headless", "run without a window or audio device, fixed 1/60 s frames");
-    cl.Add("control", "read automation commands on standard input (see docs/automation.md); implies --headless");
-    cl.Add("script", "run automation commands from a file; implies --headless", "FILE");
+    cl.Add("control", "read automation commands on standard input (see docs/automation.md); headless unless --window is given");
+    cl.Add("script", "run automation commands from a file; headless unless --window is given", "FILE");
     cl.Add("frames", "headless without control: run this many frames, then quit (default 60)", "N");
     cl.Add("scene", "first scene to open", "NAME");
     cl.Add("seed", "seed of the game's randomness", "N");

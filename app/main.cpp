@@ -1,6 +1,7 @@
 // letterloom: the game. It opens a window unless told to run headless;
 // headless runs have no window or audio device and a fixed 1/60 s step, and
-// --control or --script drive them line by line (docs/automation.md).
+// --control or --script drive them line by line (docs/automation.md); with
+// --window those commands drive a window instead, every frame drawn.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -183,7 +184,10 @@ int RunLetterloom(int argc, char** argv) {
             count->second = now;
         });
     }
-    const bool headless = options.Has("headless") || options.Has("control") || options.Has("script");
+    // A session of commands runs headless unless it names a window: then its
+    // frames are drawn and presented there (bench/ten_levels_memory.sh).
+    const bool commands = options.Has("control") || options.Has("script");
+    const bool headless = options.Has("headless") || (commands && !options.Has("window"));
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Headless> screen;
     if (!headless) {
@@ -248,6 +252,7 @@ int RunLetterloom(int argc, char** argv) {
         return 2;
     }
 
+    if (window && commands) engine::AutomationHooks::Shared().step = [&window](float seconds) { window->StepDrawn(seconds); };
     int status = 0;
     if (auto script = options.Value("script")) {
         std::ifstream file(*script);
@@ -266,6 +271,7 @@ int RunLetterloom(int argc, char** argv) {
     } else {
         app.StepFrames(ParseFrameCount(options.Value("frames").value_or("60")).value_or(60));
     }
+    engine::AutomationHooks::Shared().step = nullptr;
     window.reset();
     Shutdown();
     return status;

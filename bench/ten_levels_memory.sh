@@ -3,16 +3,24 @@
 # OpenGL (llvmpipe) and the software renderer, and where the memory lies at
 # the end (resident pages by mapping, from /proc/PID/smaps).
 #
-# The cells' and buttons' places come from a headless run of the same levels
-# at the window's size (the layout is the same); the window is then played
-# with xdotool: each listed word dragged first letter to last, then the win
-# popup's Next button.
-#   bench/ten_levels_memory.sh [letterloom binary] [levels]
+# The game runs its automation protocol in a real 540 x 960 window under
+# Xvfb (`--control --window`): every frame is drawn and presented by the
+# window's renderer and paced to the display, as a player sees it. A fresh
+# data folder, as on a first launch; the driver finds each word from the
+# level's state and drags it, and answers whatever comes between levels
+# (the win popup and its gift, the rating question, notices, the test
+# network's interstitial ads) until the next level is on screen.
+#   bench/ten_levels_memory.sh [letterloom binary] [levels] [renderers]
+# renderers: "opengl software" by default. Each renderer's run prints the
+# peak RSS (VmHWM), the levels the record counts, and the breakdown.
+# BEFORE=<another letterloom binary> plays the same with that build first,
+# renderer by renderer, so the two figures come from one run side by side.
 set -euo pipefail
-binary=${1:-$(dirname "$0")/../build/release/app/letterloom}
+here=$(cd "$(dirname "$0")" && pwd)
+binary=${1:-$here/../build/release/app/letterloom}
 levels=${2:-10}
-assets=$(cd "$(dirname "$0")/../assets" && pwd)
-display=:$((70 + RANDOM % 9))
+renderers=${3:-opengl software}
+display=:$((70 + RANDOM % 9))$((RANDOM % 10))
 Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
@@ -20,93 +28,137 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=$display
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-python3 - "$binary" "$levels" "$assets" "$work" <<'PY'
-import collections, json, os, pathlib, subprocess, sys, time
-binary, levels, assets, work = sys.argv[1], int(sys.argv[2]), pathlib.Path(sys.argv[3]), pathlib.Path(sys.argv[4])
-grid = "Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_{}_{}"
-next_button = "Canvas/PopupPanel/PopupVictory/SafeArea/Frame/Card/ButtonNext"
-optionals = [("Canvas/PopupPanel/PopupInfoAds/SafeArea/Frame/Card/ButtonConfirm", 5.5),
-             ("TestAdvertisement/Backdrop/ButtonClose", 1),
-             ("Canvas/PopupPanel/PopupRating/SafeArea/Frame/Card/Buttons/Row/ButtonUndo", 1)]
-plan = []  # per level: the words' (first, last) cell paths
-lines = ["frames 70"]
-for number in range(1, levels + 1):
-    level = json.loads((assets / "Levels/Production/EN" / f"Level_{number}.json").read_text(encoding="utf-8"))
-    words = []
-    for word in level["<Words>k__BackingField"]:
-        if word["<Availability>k__BackingField"] == 0: continue
-        cells = word["<CoordinatesdInGrid>k__BackingField"]
-        words.append((grid.format(int(cells[0]["x"]), int(cells[0]["y"])), grid.format(int(cells[-1]["x"]), int(cells[-1]["y"]))))
-    plan.append(words)
-    for first, last in words:
-        lines += [f"dump {first}", f"dump {last}", f"drag @{first} @{last} 6", "seconds 0.3"]
-    lines += ["seconds 9", f"dump {next_button}", f"tap @{next_button}", "seconds 2.5"]
-    # What may come between levels (the ads notice and its advertisement, the
-    # rating question): each tapped when the headless run finds it.
-    for optional, wait in optionals:
-        lines += [f"dump {optional}", f"tap @{optional}", f"seconds {wait}"]
-lines.append("quit")
-data = work / "headless"; data.mkdir()
-(work / "plan.txt").write_text("\n".join(lines) + "\n")
-run = subprocess.run([binary, "--script", str(work / "plan.txt"), "--scene", "GameScene", "--data-dir", str(data),
-                      "--screen", "540x960", "--log-level", "error"], capture_output=True, text=True, timeout=600)
-answers = [json.loads(line) for line in run.stdout.splitlines()]
-# Every dump in order: a centre, or None for an optional step that did not come.
-centres = [tuple(a["tree"]["rect"][i] + a["tree"]["rect"][i + 2] / 2 for i in (0, 1)) if "tree" in a else None
-           for a, line in zip(answers, [l for l in lines if not l.startswith("#")]) if line.startswith("dump")]
+python3 - "$binary" "$levels" "$work" "$here/../tests/scripts" "${BEFORE:-}" $renderers <<'PY'
+import collections, os, pathlib, sys, time
+binary, levels, work, driver = sys.argv[1], int(sys.argv[2]), pathlib.Path(sys.argv[3]), sys.argv[4]
+builds = [("before", sys.argv[5]), ("now", binary)] if sys.argv[5] else [("", binary)]
+sys.path.insert(0, driver)
+from letterloom_driver import Game, KEY, drag_command, found, listed, tap_in_popup, to_find
 
-def xdo(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True)
+# What a player taps between levels, the first one shown in the top popup.
+ANSWERS = ("ButtonGetCoins", "ButtonNext", "ButtonGet", "ButtonConfirm", "ButtonContinue", "ButtonUndo", "ButtonClose")
+AD_CLOSE = "TestAdvertisement/Backdrop/ButtonClose"
 
-def where(pid):
-    """Resident kB by mapping: the GL driver's libraries, the heap, anonymous pages, the rest."""
+
+def status(pid):
+    fields = {}
+    for line in open(f"/proc/{pid}/status"):
+        name, _, value = line.partition(":")
+        fields[name] = value.split()
+    return fields
+
+
+def mapping_group(path):
+    base = os.path.basename(path)
+    if not path:
+        return "anonymous"
+    if path == "[heap]":
+        return "heap (main arena)"
+    if path.startswith("["):
+        return "anonymous" if path.startswith("[anon") else "stack and kernel"
+    if "libLLVM" in base:
+        return "libLLVM"
+    if any(k in base for k in ("libgallium", "_dri.so", "libGLX", "libGL.", "libEGL", "libglapi", "libGLdispatch",
+                               "libdrm", "libgbm", "libxcb-glx", "libxshmfence", "libvulkan")):
+        return "other Mesa"
+    if "letterloom" in base:
+        return "game binary"
+    if base.endswith((".ttf", ".otf")):
+        return "fonts"
+    return "other mapped files"
+
+
+def breakdown(pid):
+    """Resident kB by group of mappings (smaps), and the smaps_rollup totals."""
     groups = collections.Counter()
-    name = "?"
+    group = None
     for line in open(f"/proc/{pid}/smaps"):
         fields = line.split()
-        if "-" in fields[0] and len(fields) >= 5:
-            path = fields[5] if len(fields) > 5 else "[anonymous]"
-            base = os.path.basename(path)
-            name = next((k for k in ("libLLVM", "libgallium", "swrast", "libGL", "libSDL2", "libfontconfig", "libfreetype")
-                         if k in base), None) or (path if path.startswith("[") else "other files")
+        if len(fields) >= 5 and "-" in fields[0] and ":" not in fields[0]:
+            group = mapping_group(" ".join(fields[5:]) if len(fields) > 5 else "")
         elif fields[0] == "Rss:":
-            groups[name] += int(fields[1])
-    return groups
+            groups[group] += int(fields[1])
+    rollup = {}
+    for line in open(f"/proc/{pid}/smaps_rollup"):
+        fields = line.split()
+        if fields[0].endswith(":") and len(fields) >= 2 and fields[1].isdigit():
+            rollup[fields[0][:-1]] = int(fields[1])
+    return groups, rollup
 
-for renderer in ("opengl", "software"):
-    data = work / renderer; data.mkdir()
+
+def answer_screen(g):
+    """The advertisement over the game closed once it lets go; else the top popup answered."""
+    ad = g.tree("TestAdvertisement")
+    if ad is not None and ad.get("active", True):
+        close = g.tree(AD_CLOSE)
+        if close and close.get("active") and "rect" in close:
+            g.answer(f"tap @{AD_CLOSE}")
+        return
+    panel = g.tree("Canvas/PopupPanel")
+    shown = [c["name"] for c in (panel or {}).get("children", []) if c.get("active")]
+    for button in ANSWERS if shown else ():
+        if tap_in_popup(g, shown[-1], button):
+            return
+
+
+def play(g, count):
+    """Plays `count` levels; the seconds of game time it took."""
+    g.send("seconds 2")
+    for number in range(count):
+        level = g.records("level")
+        start = (level.get("levelName"), tuple(w[KEY("Word")] for w in listed(level)))
+        done = False
+        for _ in range(300):
+            level = g.records("level")
+            if (level.get("levelName"), tuple(w[KEY("Word")] for w in listed(level))) != start:
+                break
+            todo = to_find(level)
+            if g.scene() == "GameScene" and todo and not done and g.tree("TestAdvertisement") is None \
+                    and not [c for c in (g.tree("Canvas/PopupPanel") or {}).get("children", []) if c.get("active")] \
+                    and g.answer(drag_command(todo[0], 8)):
+                g.send("seconds 0.3")
+                if len(todo) == 1:
+                    after = found(g.records("level"))
+                    done = todo[0][KEY("Word")] in after or not after
+                continue
+            if g.scene() != "GameScene":
+                g.send("load GameScene")
+            g.send("seconds 0.5")
+            answer_screen(g)
+        else:
+            raise SystemExit(f"level {number + 1} did not end (scene {g.scene()})")
+    return g.send("seconds 1")["time"]
+
+
+for renderer, (build, game) in [(r, b) for r in sys.argv[6:] for b in builds]:
+    folder = work / f"{renderer}-{build}"
+    folder.mkdir()
     env = dict(os.environ, SDL_RENDER_DRIVER=renderer)
-    timing = work / f"{renderer}.time"
-    game = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", str(timing), binary, "--scene", "GameScene",
-                             "--data-dir", str(data), "--window", "540x960", "--log-level", "error"], env=env)
-    window = subprocess.run(["xdotool", "search", "--sync", "--name", "Letterloom"], capture_output=True, text=True).stdout.split()[0]
-    pid = int(subprocess.run(["xdotool", "getwindowpid", window], capture_output=True, text=True).stdout)
-    time.sleep(2)
-    at = iter(centres)
-    for words in plan:
-        for _ in words:
-            (x1, y1), (x2, y2) = next(at), next(at)
-            xdo("mousemove", "--window", window, int(x1), int(y1), "mousedown", "1")
-            for step in range(1, 7):
-                xdo("mousemove", "--window", window, int(x1 + (x2 - x1) * step / 6), int(y1 + (y2 - y1) * step / 6))
-                time.sleep(0.03)
-            xdo("mouseup", "1")
-            time.sleep(0.4)
-        time.sleep(9)
-        x, y = next(at)
-        xdo("mousemove", "--window", window, int(x), int(y), "click", "1")
-        time.sleep(3)
-        for _, wait in optionals:
-            centre = next(at)
-            if centre is None: continue
-            xdo("mousemove", "--window", window, int(centre[0]), int(centre[1]), "click", "1")
-            time.sleep(wait + 0.5)
-    groups = where(pid)
-    subprocess.run(["kill", "-TERM", str(pid)])
-    game.wait(timeout=30)
-    peak = int(timing.read_text().split()[-1])
-    record = json.loads((data / "gamedata.json").read_text())
-    done = record["<LevelsCompleted>k__BackingField"] - 1
-    print(f"{renderer}: {done} levels played; peak RSS {peak / 1024:.0f} MB; at the end {sum(groups.values()) / 1024:.0f} MB: " +
-          ", ".join(f"{k} {v / 1024:.1f}" for k, v in groups.most_common(8)))
+    started = time.monotonic()
+    g = Game(game, folder, "--window", "540x960", "--scene", "GameScene", "--log-level", "error", env=env)
+    game_seconds = play(g, levels)
+    pid = g.proc.pid
+    fields = status(pid)
+    peak, rss, threads = int(fields["VmHWM"][0]), int(fields["VmRSS"][0]), int(fields["Threads"][0])
+    groups, rollup = breakdown(pid)
+    # Each open font face holds its file open: how many faces (file and size) there are.
+    fonts = collections.Counter()
+    for fd in pathlib.Path(f"/proc/{pid}/fd").iterdir():
+        try:
+            target = os.path.basename(os.readlink(fd))
+        except OSError:
+            continue  # closed meanwhile
+        if target.lower().endswith((".ttf", ".otf", ".ttc")):
+            fonts[target] += 1
+    played = g.records("gamedata")[KEY("LevelsCompleted")] - 1
+    g.quit()
+    mb = lambda kb: f"{kb / 1024:.1f}"
+    print(f"{renderer}{' ' + build if build else ''}: {played} levels played ({game_seconds:.0f} s of game time, {time.monotonic() - started:.0f} s); "
+          f"peak RSS (VmHWM) {mb(peak)} MB; at the end {mb(rss)} MB in {threads} threads")
+    print(f"  font faces open: {sum(fonts.values())} (" + ", ".join(f"{k} {v}" for k, v in fonts.most_common()) + ")")
+    print(f"  by mapping (MB): " + ", ".join(f"{k} {mb(v)}" for k, v in groups.most_common()))
+    print(f"  smaps_rollup (MB): " + ", ".join(f"{k} {mb(rollup[k])}" for k in
+                                                ("Rss", "Pss", "Shared_Clean", "Private_Clean", "Private_Dirty", "Anonymous")
+                                                if k in rollup))
+    sys.stdout.flush()
 PY

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -100,9 +101,21 @@ namespace {
 // same picture. A value set from outside still wins.
 void KeepSoftwareFramebufferPlain() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
 
+// Mesa's llvmpipe (OpenGL without a graphics card) hands the commands it
+// collects to rasteriser threads, one per core, and goes on collecting
+// meanwhile. A frame that switches textures often (a popup, a scene being
+// built) grows its command store by tens of MB, and with the threads several
+// such stores were alive at once: about 40 MB more at the peak after ten
+// levels. Rasterising on the drawing thread keeps one; at 540 x 960 a drag
+// keeps its 63-64 frames a second at less CPU and the first frame its time
+// (bench/README.md). Read only by llvmpipe, when its screen is made; a value
+// set from outside wins.
+void RasteriseLlvmpipeOnTheDrawingThread() { setenv("LP_NUM_THREADS", "0", 0); }
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+    RasteriseLlvmpipeOnTheDrawingThread();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come once, as fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -179,21 +192,35 @@ bool Window::Turn(bool mayWait) {
     const double measured = busy ? std::clamp(elapsed, 0.0, 0.1) : w.frameSeconds;
     const double dt = w.fixedStep > 0 ? w.fixedStep : measured;
     w.last = now;
+    DrawFrame(now, dt);
+    return true;
+}
+
+void Window::StepDrawn(float seconds) {
+    Impl& w = *impl_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) w.Handle(e);
+    const auto now = std::chrono::steady_clock::now();
+    w.last = now;
+    DrawFrame(now, seconds);
+}
+
+void Window::DrawFrame(std::chrono::steady_clock::time_point started, double seconds) {
+    Impl& w = *impl_;
     w.redraw = false;
-    const Vec2 offset = w.shake.Advance(static_cast<float>(dt));
+    const Vec2 offset = w.shake.Advance(static_cast<float>(seconds));
     w.renderer->SetFrameOffset(static_cast<int>(offset.x), static_cast<int>(offset.y));
     ui::RequestDraw();
-    app.Step(static_cast<float>(dt));
+    Application::Instance().Step(static_cast<float>(seconds));
     if (drawn_ == 0) firstPresented_ = std::chrono::system_clock::now();
     ++stepped_;
     ++drawn_;
     if (!w.vsync) {
         // No vsync (software renderer, Xvfb): pace to the display's refresh ourselves.
-        const auto spent = std::chrono::steady_clock::now() - now;
+        const auto spent = std::chrono::steady_clock::now() - started;
         const auto frame = std::chrono::duration<double>(w.frameSeconds);
         if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
-    return true;
 }
 
 void Window::Run() {

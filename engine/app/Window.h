@@ -67,6 +67,11 @@ public:
     // lets an idle loop sleep until an event (at most `idleWaitMs`).
     // Returns true when a frame was stepped.
     bool Turn(bool mayWait);
+    // One frame of `seconds`, drawn and presented whether or not anything
+    // moves: how the automation protocol drives a window (a fixed step, so a
+    // session plays as it does headless, while every frame goes through the
+    // real renderer to the display, paced like the loop's).
+    void StepDrawn(float seconds);
     // Frames stepped and drawn so far.
     long framesStepped() const { return stepped_; }
     long framesDrawn() const { return drawn_; }
@@ -76,6 +81,7 @@ public:
 private:
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
+    void DrawFrame(std::chrono::steady_clock::time_point started, double seconds);
     std::unique_ptr<Impl> impl_;
     long stepped_ = 0, drawn_ = 0;
     std::chrono::system_clock::time_point firstPresented_{};

@@ -27,6 +27,10 @@ struct AutomationHooks {
     // The object's rectangle on screen in pixels, y down (nullopt: not laid out).
     std::function<std::optional<Rect>(const GameObject&)> screenRect;
     std::function<bool(const std::string&)> screenshot;
+    // Runs one frame of the given seconds; unset, the application steps it
+    // undrawn (headless). A window sets it so that a session's frames are drawn
+    // and presented.
+    std::function<void(float)> step;
     std::function<nlohmann::json()> preferences;
     // Extra dumps by name ("records" -> the game's shared records, ...).
     std::map<std::string, std::function<nlohmann::json()>> dumps;

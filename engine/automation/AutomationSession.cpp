@@ -90,7 +90,14 @@ void Touch(TouchPhaseCommand phase, Vec2 p) {
     touch(phase, p);
 }
 
-void Frame() { Application::Instance().Step(Application::kFixedStep); }
+void Frame() {
+    if (auto& step = AutomationHooks::Shared().step) step(Application::kFixedStep);
+    else Application::Instance().Step(Application::kFixedStep);
+}
+
+void Frames(int count) {
+    for (int i = 0; i < count && !Application::Instance().QuitRequested(); ++i) Frame();
+}
 
 std::int64_t ParseInstant(const std::string& text) {
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
@@ -211,14 +218,14 @@ Json AutomationSession::Dispatch(const std::string& command, const std::vector<s
     }
     if (command == "frames") {
         need(1);
-        app.StepFrames(Count(args[0], "frames", 1'000'000));
+        Frames(Count(args[0], "frames", 1'000'000));
         return Json{{"time", Time::time()}};
     }
     if (command == "seconds") {
         need(1);
         const double s = Number(args[0], "seconds");
         if (s < 0 || s > 36000) Fail("seconds must be between 0 and 36000");
-        app.StepSeconds(s);
+        Frames(static_cast<int>(std::lround(s / Application::kFixedStep)));
         return Json{{"time", Time::time()}};
     }
     if (command == "touch") {

@@ -47,7 +47,13 @@ struct FontLibrary::Impl {
     bool ttfReady = false;
     bool fcReady = false;
     std::map<std::pair<std::string, bool>, std::string> files;  // (family, bold) -> file
-    std::map<std::tuple<std::string, int>, TTF_Font*> fonts;   // (file, size) -> font
+    // One face per file, set to the size asked for: a face per file and size
+    // held some 300 kB of tables each, and text drawn at many sizes opened dozens.
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    std::map<std::string, Face> faces;  // file -> its face
     std::unordered_map<std::string, Vec2> measures;
     std::unordered_map<std::string, Vec2> emojiSizes;          // at the bitmap size
 
@@ -60,9 +66,9 @@ struct FontLibrary::Impl {
     ~Impl() { Close(); }
 
     void Close() {
-        for (auto& [key, font] : fonts)
-            if (font) TTF_CloseFont(font);
-        fonts.clear();
+        for (auto& [file, face] : faces)
+            if (face.font) TTF_CloseFont(face.font);
+        faces.clear();
         measures.clear();
         emojiSizes.clear();
     }
@@ -110,12 +116,23 @@ struct FontLibrary::Impl {
         const std::string& file = File(family, bold);
         if (file.empty()) return nullptr;
         const int openSize = family == kEmojiFontFamily ? kEmojiOpenSize : size;
-        const auto key = std::make_tuple(file, openSize);
-        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(file.c_str(), openSize);
-        if (!font) Log::Error("Fonts: cannot open " + file + ": " + TTF_GetError());
+        auto it = faces.find(file);
+        if (it == faces.end()) {
+            // A file that does not open is remembered too, so it is not retried every frame.
+            TTF_Font* font = TTF_OpenFont(file.c_str(), openSize);
+            if (!font) Log::Error("Fonts: cannot open " + file + ": " + TTF_GetError());
+            it = faces.emplace(file, Face{font, openSize}).first;
+        }
+        Face& face = it->second;
+        if (face.font && face.size != openSize) {
+            if (TTF_SetFontSize(face.font, openSize) != 0) {
+                Log::Warning("Fonts: cannot set " + file + " to size " + std::to_string(openSize) + ": " + TTF_GetError());
+                return nullptr;
+            }
+            face.size = openSize;
+        }
         // Bold comes from the bold face; the synthetic style is only for a family without one.
-        return fonts[key] = font;
+        return face.font;
     }
 };
 

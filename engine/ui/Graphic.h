@@ -16,12 +16,21 @@ struct GraphicContext {
     Affine2D screenFromLocal;  // the object's local units to screen pixels
     float alpha = 1;           // product of the CanvasGroup alphas above
     std::optional<PixelRect> clip;
+    // How far the transforms' own scales (a pop-in, a pulse) shrink the graphic
+    // below its laid-out size on each axis: from 1 (not at all) towards 0. A
+    // grown or mirrored axis counts as 1.
+    Vec2 shrink{1, 1};
 
     Vec2 ToScreen(Vec2 local) const { return screenFromLocal.Apply(local); }
     // Screen pixels per local unit (geometric mean of the two axes).
     float PixelScale() const;
     // Pixel size of a local extent along the local axes.
     Vec2 PixelSize(Vec2 localSize) const;
+    // The pixel size to rasterise a picture of `pixelSize` at: its laid-out
+    // size while it is shrunk, so a shrinking or growing picture is drawn
+    // scaled from one texture instead of a new texture (and, for text, a new
+    // font size) every frame of the animation.
+    Vec2 RasterSize(Vec2 pixelSize) const { return {pixelSize.x / shrink.x, pixelSize.y / shrink.y}; }
     // Screen corners of a local rectangle: top-left, top-right, bottom-right, bottom-left.
     void Corners(const Rect& local, Vec2 out[4]) const;
 };

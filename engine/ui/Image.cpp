@@ -186,8 +186,10 @@ void Image::Populate(GraphicContext& ctx) const {
     if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
     const bool filled = type_ == ImageType::Filled;
     if (filled && fillAmount_ <= 0) return;
-    const Vec2 px = ctx.PixelSize(r.Size());
-    const float radiusPx = sprite_.radius * std::min(ctx.PixelSize({1, 1}).x, ctx.PixelSize({1, 1}).y);
+    // A shrunk picture is its laid-out size's texture scaled down.
+    const Vec2 px = ctx.RasterSize(ctx.PixelSize(r.Size()));
+    const Vec2 unitPx = ctx.RasterSize(ctx.PixelSize({1, 1}));
+    const float radiusPx = sprite_.radius * std::min(unitPx.x, unitPx.y);
 
     if (!filled || fillAmount_ >= 1) {
         if (sprite_.kind == Sprite::Kind::RoundedRect) return AddRoundedRect(ctx, r, sprite_.radius, color);

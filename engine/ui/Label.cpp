@@ -82,6 +82,10 @@ void Label::Populate(GraphicContext& ctx) const {
     const Vec2 unitPx = ctx.PixelSize({1, 1});
     const int pixelSize = static_cast<int>(std::lround(size * unitPx.y));
     if (pixelSize < 1) return;
+    // Shrunk text is its laid-out size scaled down: the same texture and font
+    // size all through an animation.
+    const Vec2 rasterUnitPx = ctx.RasterSize(unitPx);
+    const int rasterSize = static_cast<int>(std::lround(size * rasterUnitPx.y));
     const Affine2D& m = ctx.screenFromLocal;
     const bool axisAligned = std::abs(m.b) < 1e-6f && std::abs(m.c) < 1e-6f && m.a > 0 && m.d < 0;
     FontLibrary& fonts = FontLibrary::Shared();
@@ -97,9 +101,9 @@ void Label::Populate(GraphicContext& ctx) const {
             key.kind = TextureKind::Text;
             key.name = run.font;
             key.flag = run.bold;
-            key.a = pixelSize;
-            const Vec2 px = fonts.Measure(run.font, run.bold, pixelSize, run.text);
-            localSize = {px.x / unitPx.x, px.y / unitPx.y};
+            key.a = rasterSize;
+            const Vec2 px = fonts.Measure(run.font, run.bold, rasterSize, run.text);
+            localSize = {px.x / rasterUnitPx.x, px.y / rasterUnitPx.y};
         }
         key.text = run.text;
         const Vec2 topLeft{r.x + run.position.x, r.y + r.height - run.position.y};

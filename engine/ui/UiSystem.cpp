@@ -43,7 +43,7 @@ void BuildDrawList(DrawList& list) {
     const Affine2D toScreen = ScreenFromWorld();
     ForEachGraphic([&](Graphic& g, const UiVisit& visit) {
         if (visit.alpha <= 0) return;
-        GraphicContext ctx{list, toScreen * g.transform().WorldMatrix(), visit.alpha, visit.clip};
+        GraphicContext ctx{list, toScreen * g.transform().WorldMatrix(), visit.alpha, visit.clip, visit.shrink};
         g.Populate(ctx);
     });
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -39,8 +40,22 @@ PixelRect ScreenRectOf(const RectTransform& transform) {
 namespace {
 using Visitor = std::function<void(Graphic&, const UiVisit&)>;
 
-void Walk(GameObject& object, UiVisit state, const Visitor& visit) {
+// A scale below this is drawn from a texture of its own size: the laid-out
+// size would be a texture out of all proportion to the few pixels shown.
+constexpr float kLeastShrink = 1.0f / 16;
+
+float Shrink(float scaled) {
+    scaled = std::abs(scaled);
+    return scaled >= kLeastShrink && scaled < 1 ? scaled : 1;
+}
+
+void Walk(GameObject& object, UiVisit state, const Visitor& visit, Vec2 scaled = {1, 1}) {
     if (!object.activeInHierarchy() || object.IsDestroyPending()) return;
+    if (!object.GetComponent<Canvas>()) {
+        const Vec3 local = object.transform().localScale();
+        scaled = {scaled.x * local.x, scaled.y * local.y};
+        state.shrink = {Shrink(scaled.x), Shrink(scaled.y)};
+    }
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
         state.alpha *= group->alpha;
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
@@ -56,13 +71,13 @@ void Walk(GameObject& object, UiVisit state, const Visitor& visit) {
         // The subtree in tree order, then handed on layer by layer.
         std::vector<std::pair<Graphic*, UiVisit>> below;
         const Visitor collect = [&below](Graphic& g, const UiVisit& v) { below.emplace_back(&g, v); };
-        for (const auto& child : object.Children()) Walk(*child, state, collect);
+        for (const auto& child : object.Children()) Walk(*child, state, collect, scaled);
         std::stable_sort(below.begin(), below.end(),
                          [](const auto& l, const auto& r) { return l.first->drawLayer() < r.first->drawLayer(); });
         for (const auto& [g, v] : below) visit(*g, v);
         return;
     }
-    for (const auto& child : object.Children()) Walk(*child, state, visit);
+    for (const auto& child : object.Children()) Walk(*child, state, visit, scaled);
 }
 }  // namespace
 

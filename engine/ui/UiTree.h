@@ -2,7 +2,7 @@
 // Walks the interface in draw order (canvases in order, each subtree in
 // pre-order, later siblings on top, a DrawLayerGroup's subtree by layers),
 // carrying what the ancestors impose: group alpha, raycast blocking,
-// interactability and mask clipping.
+// interactability, mask clipping and how far scales shrink it.
 #include <functional>
 #include <optional>
 
@@ -19,6 +19,9 @@ struct UiVisit {
     bool blocksRaycasts = true;
     bool interactable = true;
     std::optional<PixelRect> clip;
+    // The product of the local scales from the root canvas down (canvases'
+    // own, which set the layout's scale, left out), as GraphicContext::shrink.
+    Vec2 shrink{1, 1};
 };
 
 // World to screen pixels for the main camera and the current Display.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/base/Clock.h"
@@ -43,6 +44,48 @@ TEST_F(AutomationTest, FramesAndSecondsAdvanceTheClock) {
     EXPECT_EQ(Time::frameCount(), 3);
     auto answer = session.Execute("seconds 1");
     EXPECT_EQ(answer["frame"], 63);
+}
+
+// A window drives the session's frames through the step hook: every frame a
+// command runs must go through it (one that stepped the application itself
+// would leave the window's picture behind), each of the fixed step.
+TEST_F(AutomationTest, EveryFrameACommandRunsGoesThroughTheStepHook) {
+    struct Case {
+        const char* line;
+        int frames;
+    };
+    const std::vector<Case> cases = {
+        {"frames 5", 5}, {"seconds 0.5", 30}, {"tap 10 10", 2}, {"drag 0 0 40 40 3", 5},
+        {"type abc", 1}, {"back", 1},         {"load Board", 1}, {"dump", 0},
+    };
+    AutomationHooks::Shared().touch = [](TouchPhaseCommand, Vec2) {};
+    AutomationHooks::Shared().back = [] {};
+    AutomationHooks::Shared().text = [](const std::string&) {};
+    int stepped = 0;
+    std::vector<float> steps;
+    AutomationHooks::Shared().step = [&](float seconds) {
+        ++stepped;
+        steps.push_back(seconds);
+        Application::Instance().Step(seconds);
+    };
+    for (const Case& c : cases) {
+        const std::int64_t before = Time::frameCount();
+        stepped = 0;
+        ASSERT_TRUE(session.Execute(c.line)["ok"]) << c.line;
+        EXPECT_EQ(stepped, c.frames) << c.line;
+        EXPECT_EQ(Time::frameCount() - before, c.frames) << c.line;
+    }
+    for (float seconds : steps) EXPECT_FLOAT_EQ(seconds, Application::kFixedStep);
+}
+
+TEST_F(AutomationTest, FramesStopWhenTheWindowIsClosed) {
+    int stepped = 0;
+    AutomationHooks::Shared().step = [&](float seconds) {
+        if (++stepped == 4) Application::Instance().RequestQuit();  // the window's close button
+        Application::Instance().Step(seconds);
+    };
+    ASSERT_TRUE(session.Execute("frames 100")["ok"]);
+    EXPECT_EQ(stepped, 4);
 }
 
 struct BadLine {

@@ -81,6 +81,41 @@ TEST(Fonts, TheGameFontIsTheRoundedSans) {
     EXPECT_NE(FontLibrary::Shared().ResolvedFile("NoSuchFamilyAnywhere", false).find("DejaVu"), std::string::npos);
 }
 
+// One face per font file serves every size: whatever size was asked for in
+// between, a size draws and measures the same as the first time.
+TEST(Fonts, EachSizeDrawsTheSameWhateverSizesCameBetween) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    auto pixels = [&](bool bold, int size) {
+        SDL_Surface* s = fonts.Render("Quicksand", bold, size, "Ag wq");
+        EXPECT_NE(s, nullptr);
+        if (!s) return std::vector<std::uint8_t>{};
+        std::vector<std::uint8_t> out{static_cast<std::uint8_t>(s->w), static_cast<std::uint8_t>(s->h)};
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+            out.insert(out.end(), row, row + s->w * 4);
+        }
+        SDL_UnlockSurface(s);
+        SDL_FreeSurface(s);
+        return out;
+    };
+    const auto small = pixels(false, 21), smallBold = pixels(true, 21);
+    const FontMetrics smallMetrics = fonts.Metrics("Quicksand", false, 21);
+    const auto large = pixels(false, 57);
+    EXPECT_GT(fonts.Metrics("Quicksand", false, 57).height, smallMetrics.height * 2);
+    EXPECT_NE(large, small);
+    EXPECT_EQ(pixels(true, 44).empty(), false);
+    EXPECT_EQ(pixels(false, 21), small);
+    EXPECT_EQ(pixels(true, 21), smallBold);
+    EXPECT_EQ(fonts.Metrics("Quicksand", false, 21).height, smallMetrics.height);
+    // A size measured first after a switch measures what it draws.
+    const Vec2 measured = fonts.Measure("Quicksand", false, 33, "Ag wq");
+    SDL_Surface* drawn = fonts.Render("Quicksand", false, 33, "Ag wq");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(measured.x, static_cast<float>(drawn->w));
+    SDL_FreeSurface(drawn);
+}
+
 TEST_F(UiFixture, BestFitShrinksTextUntilItFits) {
     GameObject& o = Child(Root(), "Label", {0, 0}, {300, 60});
     Label& label = o.AddComponent<Label>();
