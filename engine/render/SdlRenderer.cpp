@@ -430,6 +430,23 @@ QuadRects AlignedQuadRects(const Vertex& a, const Vertex& c, int tw, int th) {
                      static_cast<int>(std::lround((c.uv.y - a.uv.y) * th))};
     return r;
 }
+
+// Calls `visit` with the rectangles of each of the batch's aligned quads
+// (`quads`, from FindAlignedQuads) that covers pixels, until it returns false.
+template <class Visit>
+bool EachAlignedQuad(const DrawList& list, const DrawBatch& batch, const std::vector<int>& quads, SDL_Texture* texture,
+                     Visit&& visit) {
+    int tw = 1, th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const Vertex* v = list.vertices().data() + batch.firstVertex;
+    const int* idx = list.indices().data() + batch.firstIndex;
+    for (int q : quads) {
+        const QuadRects r = AlignedQuadRects(v[idx[q]], v[idx[q + 2]], tw, th);
+        if (r.dst.w <= 0 || r.dst.h <= 0 || r.src.w <= 0 || r.src.h <= 0) continue;
+        if (!visit(r)) return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool SdlRenderer::ClipExact(const DrawList& list, std::size_t b) {
@@ -438,18 +455,11 @@ bool SdlRenderer::ClipExact(const DrawList& list, std::size_t b) {
     if (batch.texture.kind != TextureKind::None && !texture) return true;  // draws nothing
     if (!FindAlignedQuads(list, batch)) return false;
     if (!texture) return true;
-    int tw = 1, th = 1;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const Vertex* v = list.vertices().data() + batch.firstVertex;
-    const int* idx = list.indices().data() + batch.firstIndex;
-    for (int q : quads_) {
-        const QuadRects r = AlignedQuadRects(v[idx[q]], v[idx[q + 2]], tw, th);
-        if (r.dst.w <= 0 || r.dst.h <= 0 || r.src.w <= 0 || r.src.h <= 0) continue;
-        if (batch.texture.kind == TextureKind::RoundedCorners && IsSolidInterior(batch.texture.a, r.src)) continue;
-        if (FindPrescaled(batch.texture, texture, r.src, r.dst.w, r.dst.h)) continue;
-        if (r.src.w != r.dst.w || r.src.h != r.dst.h) return false;
-    }
-    return true;
+    return EachAlignedQuad(list, batch, quads_, texture, [&](const QuadRects& r) {
+        if (batch.texture.kind == TextureKind::RoundedCorners && IsSolidInterior(batch.texture.a, r.src)) return true;
+        if (FindPrescaled(batch.texture, texture, r.src, r.dst.w, r.dst.h)) return true;
+        return r.src.w == r.dst.w && r.src.h == r.dst.h;
+    });
 }
 
 SDL_Texture* SdlRenderer::FindPrescaled(const TextureKey& key, SDL_Texture* source, const SDL_Rect& src, int w, int h) {
@@ -468,6 +478,42 @@ void SdlRenderer::DropPrescaled(std::size_t index) {
     prescaled_.erase(prescaled_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void SdlRenderer::Prescale(const TextureKey& key, SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+    if (prescaled_.size() >= kMostPrescaled) {
+        std::size_t oldest = 0;
+        for (std::size_t k = 1; k < prescaled_.size(); ++k)
+            if (prescaled_[k].lastUsed < prescaled_[oldest].lastUsed) oldest = k;
+        DropPrescaled(oldest);
+    }
+    SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scaled) return;
+    if (SDL_SetRenderTarget(renderer_, scaled) != 0) {
+        SDL_DestroyTexture(scaled);
+        return;
+    }
+    // The texels as a scaled copy samples them, unblended and unmodulated;
+    // the copy onto the screen then blends and modulates them.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_GetTextureColorMod(texture, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(texture, &ca);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, w, h};
+    SDL_RenderCopy(renderer_, texture, &src, &whole);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, cr, cg, cb);
+    SDL_SetTextureAlphaMod(texture, ca);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+    prescaled_.push_back(Prescaled{key, texture, src, w, h, scaled, frame_});
+    cacheBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
+}
+
 void SdlRenderer::PrescaleLargeCopies(const DrawList& list) {
     if (!prescale_) return;
     stretchedNow_.clear();
@@ -475,56 +521,18 @@ void SdlRenderer::PrescaleLargeCopies(const DrawList& list) {
         if (batch.texture.kind != TextureKind::Bitmap && batch.texture.kind != TextureKind::Svg) continue;
         SDL_Texture* texture = Resolve(batch.texture);
         if (!texture || !FindAlignedQuads(list, batch)) continue;
-        int tw = 1, th = 1;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        const Vertex* v = list.vertices().data() + batch.firstVertex;
-        const int* idx = list.indices().data() + batch.firstIndex;
-        for (int q : quads_) {
-            const QuadRects r = AlignedQuadRects(v[idx[q]], v[idx[q + 2]], tw, th);
-            if (r.src.w <= 0 || r.src.h <= 0 || r.dst.w <= 0 || r.dst.h <= 0) continue;
-            if ((r.src.w == r.dst.w && r.src.h == r.dst.h) || r.dst.w * r.dst.h < kPrescaleArea) continue;
-            if (FindPrescaled(batch.texture, texture, r.src, r.dst.w, r.dst.h)) continue;
+        EachAlignedQuad(list, batch, quads_, texture, [&](const QuadRects& r) {
+            if ((r.src.w == r.dst.w && r.src.h == r.dst.h) || r.dst.w * r.dst.h < kPrescaleArea) return true;
+            if (FindPrescaled(batch.texture, texture, r.src, r.dst.w, r.dst.h)) return true;
             const Prescaled seen{batch.texture, texture, r.src, r.dst.w, r.dst.h, nullptr, frame_};
             stretchedNow_.push_back(seen);
             const bool steady = std::ranges::any_of(stretchedBefore_, [&](const Prescaled& p) {
                 return p.source == texture && p.w == seen.w && p.h == seen.h && SDL_RectEquals(&p.src, &seen.src) &&
                        p.key == seen.key;
             });
-            if (!steady) continue;
-            if (prescaled_.size() >= kMostPrescaled) {
-                std::size_t oldest = 0;
-                for (std::size_t k = 1; k < prescaled_.size(); ++k)
-                    if (prescaled_[k].lastUsed < prescaled_[oldest].lastUsed) oldest = k;
-                DropPrescaled(oldest);
-            }
-            SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r.dst.w, r.dst.h);
-            if (!scaled) continue;
-            if (SDL_SetRenderTarget(renderer_, scaled) != 0) {
-                SDL_DestroyTexture(scaled);
-                continue;
-            }
-            // The texels as a scaled copy samples them, unblended and unmodulated;
-            // the copy onto the screen then blends and modulates them.
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-            SDL_RenderClear(renderer_);
-            Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
-            SDL_GetTextureColorMod(texture, &cr, &cg, &cb);
-            SDL_GetTextureAlphaMod(texture, &ca);
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            const SDL_Rect whole{0, 0, r.dst.w, r.dst.h};
-            SDL_RenderCopy(renderer_, texture, &r.src, &whole);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(texture, cr, cg, cb);
-            SDL_SetTextureAlphaMod(texture, ca);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
-            prescaled_.push_back(Prescaled{batch.texture, texture, r.src, r.dst.w, r.dst.h, scaled, frame_});
-            cacheBytes_ += static_cast<std::size_t>(r.dst.w) * static_cast<std::size_t>(r.dst.h) * 4u;
-        }
+            if (steady) Prescale(batch.texture, texture, r.src, r.dst.w, r.dst.h);
+            return true;
+        });
     }
     std::swap(stretchedBefore_, stretchedNow_);
 }

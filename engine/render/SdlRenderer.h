@@ -96,6 +96,8 @@ private:
     static constexpr std::size_t kMostPrescaled = 4;
     void PrescaleLargeCopies(const DrawList& list);
     SDL_Texture* FindPrescaled(const TextureKey& key, SDL_Texture* source, const SDL_Rect& src, int w, int h);
+    // Scales `src` of the texture once into a w x h texture of its own, kept for the copies to come.
+    void Prescale(const TextureKey& key, SDL_Texture* texture, const SDL_Rect& src, int w, int h);
     void DropPrescaled(std::size_t index);
     // Whether the batch is upright, evenly coloured quads; their first indices in `quads_`.
     bool FindAlignedQuads(const DrawList& list, const DrawBatch& batch);
