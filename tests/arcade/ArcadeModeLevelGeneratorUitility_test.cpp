@@ -382,11 +382,14 @@ std::vector<std::string> Dictionary(std::string_view path) {
 }
 
 TEST(ArcadeGeneratorSearch, EveryShapeTheGamePlaysPlacesAllItsWordsForTenThousandSeeds) {
-    // The arcade's levels (words, longest word, table) and the match.
+    // The arcade's levels (words, longest word, table), the match, and the
+    // daily puzzle's week from Monday to Sunday (words no longer than the table's side).
     struct Shape {
         int words, longest, rows, columns;
     } const shapes[] = {{4, 5, 7, 7}, {4, 6, 8, 8}, {4, 7, 9, 9}, {5, 8, 10, 10},
-                        {5, 9, 10, 11}, {5, 10, 10, 11}, {8, 8, 10, 11}};
+                        {5, 9, 10, 11}, {5, 10, 10, 11}, {8, 8, 10, 11},
+                        {4, 6, 6, 6}, {5, 7, 7, 7}, {5, 7, 8, 7}, {6, 8, 8, 8},
+                        {6, 8, 9, 8}, {7, 9, 9, 9}, {8, 10, 10, 10}};
     for (const char* language : {"Dictionaries/EnDictionary", "Dictionaries/ItaDictionary"}) {
         const std::vector<std::string> dictionary = Dictionary(language);
         ASSERT_GT(dictionary.size(), 100u) << language;
