@@ -46,4 +46,6 @@ private:
 
     std::string tagGeneric_;
     PopupResultCallback onResult_;
+    // Whether its open let a tap on the dimming panel close it.
+    bool closeOnDimmedPanel_ = false;
 };

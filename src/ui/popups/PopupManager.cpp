@@ -127,12 +127,12 @@ Popup* PopupManager::OpenPopup(Popup& popup, PopupOpenOptions options) {
 
 Popup& PopupManager::Show(Popup& popup, PopupOpenOptions options) {
     popup.onResult_ = std::move(options.onResult);
+    popup.closeOnDimmedPanel_ = options.closeOnDimmedPanel;
     std::erase_if(activePopups_, [&](const engine::Ref<Popup>& entry) { return entry.Raw() == &popup; });
     activePopups_.emplace_back(&popup);
-    ShieldCoveredPopups();
+    ApplyTopOfStack();
     if (options.soundEffect) PlaySound(SoundManager::Effect::OpenPopup);
     popup.gameObject().SetActive(true);
-    SetPanelClosesPopup(options.closeOnDimmedPanel);
     if (options.animation != Animation::None)
         popup.tween = PopupAnimations::ExecuteAnimation(popup, options.animation, options.duration);
     return popup;
@@ -144,7 +144,7 @@ void PopupManager::DropDeadEntries() const {
     std::erase_if(activePopups_, [](const engine::Ref<Popup>& entry) { return !entry.Alive(); });
 }
 
-void PopupManager::ShieldCoveredPopups() {
+void PopupManager::ApplyTopOfStack() {
     // A popup below the top lets touches through to the dimming panel, so a
     // prize shown over the wheel cannot start another spin underneath it.
     DropDeadEntries();
@@ -159,12 +159,15 @@ void PopupManager::ShieldCoveredPopups() {
         }
         group->blocksRaycasts = top;
     }
+    // The popup that is on top again after another closes keeps its own rule.
+    if (!activePopups_.empty())
+        if (const Popup* top = activePopups_.back().Get()) SetPanelClosesPopup(top->closeOnDimmedPanel_);
 }
 
 void PopupManager::Update() {
     const std::size_t before = activePopups_.size();
     DropDeadEntries();
-    if (activePopups_.size() != before) ShieldCoveredPopups();
+    if (activePopups_.size() != before) ApplyTopOfStack();
 }
 
 bool PopupManager::IsPopupActive() const {
@@ -215,7 +218,7 @@ void PopupManager::ClosePopup(Popup& popup, bool destroy) {
 
 void PopupManager::FinishClose(engine::Ref<Popup> target, bool destroy) {
     std::erase_if(activePopups_, [&](const engine::Ref<Popup>& entry) { return entry == target || !entry.Alive(); });
-    ShieldCoveredPopups();
+    ApplyTopOfStack();
     PopupResultCallback onResult;
     if (Popup* popup = target.Get()) {
         onResult = popup->TakeResultCallback();

@@ -82,8 +82,9 @@ private:
     void FinishClose(engine::Ref<Popup> popup, bool destroy);
     void HidePanelIfEmpty();
     void DropDeadEntries() const;
-    // Only the top popup takes touches; the ones below it keep their look.
-    void ShieldCoveredPopups();
+    // Only the top popup takes touches (the ones below keep their look), and
+    // the panel closes it on a tap only if its own open allowed that.
+    void ApplyTopOfStack();
 
     mutable std::vector<engine::Ref<Popup>> activePopups_;
     engine::Ref<engine::Image> backgroundPanel_;

@@ -178,6 +178,36 @@ TEST_F(PopupTest, OnlyTheTopPopupTakesTaps) {
     EXPECT_EQ(taps, 3) << "a popup destroyed without closing leaves the one below on top";
 }
 
+TEST_F(PopupTest, ThePanelClosesThePopupOnTopByThatPopupsOwnRule) {
+    // A must-answer popup under one that a tap outside may close: once the
+    // upper one is gone, a tap outside must not close the lower one too.
+    Popup* mustAnswer = Manager().OpenPopup(kPlainPopup, {.closeOnDimmedPanel = false});
+    Manager().OpenPopup(kPlainPopup, {.closeOnDimmedPanel = true});
+    auto* panelButton = Panel()->GetComponent<engine::Button>();
+    EXPECT_TRUE(panelButton->interactable());
+    panelButton->Press();
+    Frame();
+    EXPECT_EQ(Manager().CurrentActivePopup(), mustAnswer);
+    EXPECT_FALSE(panelButton->interactable()) << "the popup on top again keeps its own rule";
+    panelButton->Press();
+    Frame();
+    EXPECT_EQ(Manager().CurrentActivePopup(), mustAnswer);
+
+    // And the other way round: a closable one under a must-answer one.
+    Manager().ClosePopup(*mustAnswer, true);
+    Frame();
+    Popup* closable = Manager().OpenPopup(kPlainPopup, {.closeOnDimmedPanel = true});
+    Popup* question = Manager().OpenPopup(kPlainPopup, {.closeOnDimmedPanel = false});
+    EXPECT_FALSE(panelButton->interactable());
+    Manager().ClosePopup(*question, true);
+    Frame();
+    EXPECT_TRUE(panelButton->interactable());
+    EXPECT_EQ(Manager().CurrentActivePopup(), closable);
+    panelButton->Press();
+    Frame();
+    EXPECT_FALSE(Manager().IsPopupActive());
+}
+
 TEST_F(PopupTest, APopupWithoutAnimationIsRemovedOnItsCloseFrame) {
     Popup* popup = OpenPlain(Animation::None);
     EXPECT_FALSE(popup->tween);
