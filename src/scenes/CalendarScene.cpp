@@ -107,26 +107,7 @@ engine::GameObject& RoundButton(engine::GameObject& parent, const std::string& n
     return o;
 }
 
-engine::GameObject& BuildCanvas(engine::Scene& scene) {
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0);
-    canvas.AddComponent<CanvasAdjuster>();
-    engine::GameObject& background = canvas.AddChild("Background");
-    background.transform().Stretch();
-    auto& backdrop = background.AddComponent<engine::RawImage>();
-    backdrop.SetTexture(scenelook::Backdrop());
-    backdrop.SetRaycastTarget(false);
-    backdrop.SetCropToFill(true);
-    engine::GameObject& safeArea = canvas.AddChild("SafeArea");
-    safeArea.transform().Stretch();
-    safeArea.AddComponent<PortraitColumn>();
-    canvas.AddComponent<CanvasHelper>();
-    return safeArea;
-}
+engine::GameObject& BuildCanvas(engine::Scene& scene) { return scenelook::BuildScreenCanvas(scene).safeArea; }
 
 // At the top of the calendar's card: the month between its arrows, the year under it.
 void BuildMonthHeader(engine::GameObject& card, CalendarDataLoader& loader) {

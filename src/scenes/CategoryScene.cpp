@@ -89,22 +89,7 @@ LevelSelectionCardManager& BuildCard(engine::GameObject& list) {
 }
 
 void BuildCategoryScene(engine::Scene& scene) {
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
-    canvas.AddComponent<CanvasAdjuster>();
-
-    engine::GameObject& background = canvas.AddChild("Background");
-    background.transform().Stretch();
-    auto& backdrop = background.AddComponent<engine::RawImage>();
-    backdrop.SetTexture(scenelook::Backdrop());
-    backdrop.SetRaycastTarget(false);
-    backdrop.SetCropToFill(true);
-
-    engine::GameObject& safeArea = canvas.AddChild("SafeArea");
-    safeArea.transform().Stretch();
-    safeArea.AddComponent<PortraitColumn>();
-    canvas.AddComponent<CanvasHelper>();
+    const auto [canvas, background, safeArea] = scenelook::BuildScreenCanvas(scene);
 
     engine::GameObject& bar = scenelook::TopBand(safeArea, "TopBar", 40, 130, 50);
     engine::GameObject& back = Pinned(bar, "BackButton", {0, 0.5f}, {0, 0}, {120, 120});

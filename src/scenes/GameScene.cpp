@@ -26,30 +26,7 @@ namespace {
 namespace names = GameSceneNames;
 
 engine::GameObject& BuildCanvas(engine::Scene& scene, GameSceneObjects& objects) {
-    engine::GameObject& canvas = scene.CreateObject(names::Canvas);
-    canvas.AddComponent<engine::Canvas>();
-    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0);
-    // Phones fit the reference width, tablets its height.
-    canvas.AddComponent<CanvasAdjuster>();
-
-    // Behind everything and over the whole screen, notch included.
-    engine::GameObject& background = canvas.AddChild(names::Background);
-    background.transform().Stretch();
-    auto& backdrop = background.AddComponent<engine::RawImage>();
-    backdrop.SetTexture(scenelook::Backdrop());
-    backdrop.SetRaycastTarget(false);
-    backdrop.SetCropToFill(true);  // a portrait picture, whatever the window's shape
-
-    engine::GameObject& safeArea = canvas.AddChild(names::SafeArea);
-    safeArea.transform().Stretch();
-    // A window on its side shows the portrait layout as a centred column.
-    safeArea.AddComponent<PortraitColumn>();
-    // Added once "SafeArea" exists: the helper finds it when it wakes.
-    canvas.AddComponent<CanvasHelper>();
-
+    const auto [canvas, background, safeArea] = scenelook::BuildScreenCanvas(scene);
     objects.canvas = &canvas;
     objects.background = &background;
     objects.safeArea = &safeArea;

@@ -231,22 +231,7 @@ void BuildExtras(engine::GameObject& safeArea) {
 }
 
 void BuildHome(engine::Scene& scene) {
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
-    canvas.AddComponent<CanvasAdjuster>();
-
-    engine::GameObject& background = canvas.AddChild("Background");
-    background.transform().Stretch();
-    auto& backdrop = background.AddComponent<engine::RawImage>();
-    backdrop.SetTexture(scenelook::Backdrop());
-    backdrop.SetRaycastTarget(false);
-    backdrop.SetCropToFill(true);  // a portrait picture, whatever the window's shape
-
-    engine::GameObject& safeArea = canvas.AddChild("SafeArea");
-    safeArea.transform().Stretch();
-    safeArea.AddComponent<PortraitColumn>();
-    canvas.AddComponent<CanvasHelper>();
+    const auto [canvas, background, safeArea] = scenelook::BuildScreenCanvas(scene);
     canvas.AddComponent<HomeArcadeModeDateResetter>();
 
     BuildTopBar(safeArea);

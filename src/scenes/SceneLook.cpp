@@ -6,8 +6,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "scenes/popups/PopupLook.h"
+#include "ui/screen/CanvasAdjuster.h"
+#include "ui/screen/CanvasHelper.h"
+#include "ui/screen/PortraitColumn.h"
 
 namespace scenelook {
 namespace {
@@ -78,6 +84,33 @@ std::shared_ptr<const engine::Texture2D> Backdrop() {
         return t;
     }();
     return texture;
+}
+
+ScreenCanvas BuildScreenCanvas(engine::Scene& scene) {
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+    scaler.SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
+    scaler.SetMatchWidthOrHeight(0);
+    // Phones fit the reference width, tablets its height.
+    canvas.AddComponent<CanvasAdjuster>();
+
+    // Behind everything and over the whole screen, notch included.
+    engine::GameObject& background = canvas.AddChild("Background");
+    background.transform().Stretch();
+    auto& backdrop = background.AddComponent<engine::RawImage>();
+    backdrop.SetTexture(Backdrop());
+    backdrop.SetRaycastTarget(false);
+    backdrop.SetCropToFill(true);  // a portrait picture, whatever the window's shape
+
+    engine::GameObject& safeArea = canvas.AddChild("SafeArea");
+    safeArea.transform().Stretch();
+    // A window on its side shows the portrait layout as a centred column.
+    safeArea.AddComponent<PortraitColumn>();
+    // Added once "SafeArea" exists: the helper finds it when it wakes.
+    canvas.AddComponent<CanvasHelper>();
+    return {canvas, background, safeArea};
 }
 
 }  // namespace scenelook

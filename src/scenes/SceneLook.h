@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class Scene;
 class Texture2D;
 }  // namespace engine
 
@@ -40,5 +41,15 @@ void StretchedShadow(engine::GameObject& frame, float radius, float strength = 1
 // A vertical lavender gradient with two soft glows of the accent colour,
 // small enough to build at once and smooth once stretched over the screen.
 std::shared_ptr<const engine::Texture2D> Backdrop();
+
+// A screen's interface root: "Canvas" scaled from the reference size, the
+// backdrop "Background" behind everything over the whole screen, and
+// "SafeArea", where the screen's own objects go.
+struct ScreenCanvas {
+    engine::GameObject& canvas;
+    engine::GameObject& background;
+    engine::GameObject& safeArea;
+};
+ScreenCanvas BuildScreenCanvas(engine::Scene& scene);
 
 }  // namespace scenelook
