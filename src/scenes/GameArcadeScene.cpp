@@ -128,12 +128,7 @@ void AddArcadeWordList(GameSceneObjects& o, const std::shared_ptr<PlayContext>& 
 
 void AttachArcadeLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) {
     AttachLevel(o, play,
-                {.addBackground =
-                     [](engine::GameObject& object) {
-                         auto& background = object.AddComponent<BackgroundManager>();
-                         background.backgrounds = BackgroundManager::ShippedBackgrounds();
-                         background.changeBackgroundEveryXLevels = 5;
-                     },
+                {.addBackground = AddShippedBackgrounds,
                  // Saves the player record as the classic keeper does; the arcade
                  // level never goes to "levelData.json" (the mode says so). The
                  // best level is kept when the scene is left.

@@ -44,14 +44,15 @@ void AddClassicLevelSetup(engine::Scene& scene, const std::shared_ptr<PlayContex
     scene.CreateObject("LevelSetup").AddComponent<GameSceneInitializer>().playContext = play;
 }
 
+void AddShippedBackgrounds(engine::GameObject& object) {
+    auto& background = object.AddComponent<BackgroundManager>();
+    background.backgrounds = BackgroundManager::ShippedBackgrounds();
+    background.changeBackgroundEveryXLevels = 5;
+}
+
 void AttachClassicLevel(GameSceneObjects& o, const std::shared_ptr<PlayContext>& play) {
     AttachLevel(o, play,
-                {.addBackground =
-                     [](engine::GameObject& object) {
-                         auto& background = object.AddComponent<BackgroundManager>();
-                         background.backgrounds = BackgroundManager::ShippedBackgrounds();
-                         background.changeBackgroundEveryXLevels = 5;
-                     },
+                {.addBackground = AddShippedBackgrounds,
                  .addKeeper = [](engine::GameObject& managers) -> InGameDataManager& {
                      return managers.AddComponent<InGameDataManager>();
                  },

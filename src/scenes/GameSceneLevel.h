@@ -30,6 +30,9 @@ struct LevelVariant {
     std::function<void(GameSceneObjects& objects, const std::shared_ptr<PlayContext>& play)> addWordList = nullptr;
 };
 
+// The classic background chooser: the shipped pictures, a new one every five levels.
+void AddShippedBackgrounds(engine::GameObject& background);
+
 // Runs before the layout is built: the level is in place before anything wakes.
 void AddClassicLevelSetup(engine::Scene& scene, const std::shared_ptr<PlayContext>& play);
 // Attaches the level's components to the layout's objects (the context gets the bar).
