@@ -7,35 +7,14 @@ full star bar and its gift opened.
 
 Drives the game through the automation protocol (headless, seeded) and
 halves the pictures with ImageMagick when it is there."""
-import json, pathlib, shutil, subprocess, sys, tempfile
+import json, sys
 
-game = sys.argv[1]
-docs = pathlib.Path(__file__).resolve().parent.parent / "docs"
-work = pathlib.Path(tempfile.mkdtemp())
-(work / "gamedata.json").write_text(json.dumps({"_coins": 240, "starsOwned": 96}))
+from screenshot_session import ScreenshotSession
+
 # The ads notice and the reminders question answered already, so nothing pauses the countdown.
-(work / "prefs.json").write_text(json.dumps({"FirstInterstitialShowed": 1, "PrivacySeen": 1, "firstPopNotification": 1, "can_show_notification": 1}))
-env = {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy", "SDL_RENDER_DRIVER": "software", "PATH": "/usr/bin:/bin"}
-proc = subprocess.Popen([game, "--headless", "--control", "--seed", "7", "--data-dir", str(work)], env=env,
-                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-
-
-def send(line):
-    proc.stdin.write(line + "\n")
-    proc.stdin.flush()
-    answer = json.loads(proc.stdout.readline())
-    if not answer.get("ok"):
-        sys.exit(f"{line}: {answer}")
-    return answer
-
-
-def shot(name):
-    raw = work / name
-    send(f"screenshot {raw}")
-    if shutil.which("convert"):
-        subprocess.run(["convert", str(raw), "-resize", "50%", str(docs / name)], check=True)
-    else:
-        shutil.copy(raw, docs / name)
+session = ScreenshotSession(sys.argv[1], 7, {"_coins": 240, "starsOwned": 96},
+                            {"FirstInterstitialShowed": 1, "PrivacySeen": 1, "firstPopNotification": 1, "can_show_notification": 1})
+send, shot = session.send, session.shot
 
 
 grid = "@Canvas/SafeArea/GridArea/GridPanel/Grid/Cell_{}_{}"
@@ -85,5 +64,4 @@ wait_for("BoxOpen")
 send("seconds 1.2")
 shot("win-popup-gift.png")
 send("quit")
-proc.wait(timeout=30)
-shutil.rmtree(work)
+session.close()

@@ -6,34 +6,13 @@ players' bars, the result popup, and the matchmaking with its opponent found.
 
 Drives the game through the automation protocol (headless, seeded) and
 halves the pictures with ImageMagick when it is there."""
-import json, pathlib, shutil, subprocess, sys, tempfile
+import json, sys
 
-game = sys.argv[1]
-docs = pathlib.Path(__file__).resolve().parent.parent / "docs"
-work = pathlib.Path(tempfile.mkdtemp())
-(work / "gamedata.json").write_text(json.dumps({"_coins": 500}))
-(work / "prefs.json").write_text(json.dumps({"MiltiplayerLossInARaw": 1}))
-env = {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy", "SDL_RENDER_DRIVER": "software", "PATH": "/usr/bin:/bin"}
-proc = subprocess.Popen([game, "--headless", "--control", "--seed", "11", "--data-dir", str(work)], env=env,
-                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+from screenshot_session import ScreenshotSession
 
-
-def send(line):
-    proc.stdin.write(line + "\n")
-    proc.stdin.flush()
-    answer = json.loads(proc.stdout.readline())
-    if not answer.get("ok"):
-        sys.exit(f"{line}: {answer}")
-    return answer
-
-
-def shot(name):
-    raw = work / name
-    send(f"screenshot {raw}")
-    if shutil.which("convert"):
-        subprocess.run(["convert", str(raw), "-resize", "50%", str(docs / name)], check=True)
-    else:
-        shutil.copy(raw, docs / name)
+session = ScreenshotSession(sys.argv[1], 11, {"_coins": 500},
+                            {"MiltiplayerLossInARaw": 1})
+send, shot = session.send, session.shot
 
 
 def found():
@@ -75,5 +54,4 @@ for _ in range(60):
         shot("match-matchmaking.png")
         break
 send("quit")
-proc.wait(timeout=30)
-shutil.rmtree(work)
+session.close()
