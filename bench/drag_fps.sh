@@ -7,14 +7,7 @@ set -euo pipefail
 binary=${1:-$(dirname "$0")/../build/release/app/letterloom}
 seconds=${2:-5}
 core=${3:-2}
-display=:$((80 + RANDOM % 9))
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display
-unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/private_display.sh"
 for renderer in software opengl; do
   rm -rf "$work/data"; mkdir -p "$work/data"
   SDL_RENDER_DRIVER=$renderer /usr/bin/time -f "%M %P %e" -o "$work/time" \

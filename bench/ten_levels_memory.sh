@@ -20,14 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 binary=${1:-$here/../build/release/app/letterloom}
 levels=${2:-10}
 renderers=${3:-opengl software}
-display=:$((70 + RANDOM % 9))$((RANDOM % 10))
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display
-unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/private_display.sh"
 python3 - "$binary" "$levels" "$work" "$here/../tests/scripts" "${BEFORE:-}" $renderers <<'PY'
 import collections, os, pathlib, sys, time
 binary, levels, work, driver = sys.argv[1], int(sys.argv[2]), pathlib.Path(sys.argv[3]), sys.argv[4]
